@@ -1,0 +1,37 @@
+#pragma once
+
+namespace t519::core
+{
+/** Moves a parameter to its target in a straight line, one step a sample.
+
+    A change that follows the last one within 100 ms takes at least the time between the two, so the staircase of a
+    host's block-wise automation comes out as one slope.
+*/
+class RampSmoother
+{
+public:
+    /** With a range, a change takes from 5 ms up to 80 ms for the whole range. Without, it takes the default ramp. */
+    explicit RampSmoother (double initialValue, double fullRange = 0.0) noexcept
+        : value (initialValue), target (initialValue), range (fullRange)
+    {
+    }
+
+    /** Also ends any ramp. */
+    void reset (double newSampleRate, double defaultRampMs) noexcept;
+
+    void setTarget (double newTarget) noexcept;
+    void snap() noexcept;
+    double next() noexcept;
+
+private:
+    int samplesIn (double ms) const noexcept;
+
+    double value, target, range;
+    double step = 0.0;
+    double sampleRate = 48000.0;
+    int remaining = 0;
+    int defaultRamp = 480;
+    int window = 4800;
+    int samplesSinceChange = 1 << 30;
+};
+} // namespace t519::core
