@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class PluginProcessor;
+
+/** The one-line preset bar: the loaded preset's name between a previous and a next arrow. */
+class KVBankBar final : public juce::Component, public juce::Timer
+{
+public:
+    explicit KVBankBar (PluginProcessor&);
+
+    /** Called with -1 or +1 by the arrows. */
+    std::function<void (int delta)> onStep;
+    std::function<void()> onNameClicked;
+
+    void setPresetName (const juce::String& name);
+    const juce::String& getPresetName() const noexcept { return presetName; }
+
+    /** The name as it is drawn, marked when the preset's file has gone. */
+    juce::String getShownText() const;
+
+    /** Shows the dot that marks settings which differ from the loaded preset. */
+    void setModified (bool isNowModified);
+    bool isModified() const noexcept { return modified; }
+
+    /** A compact bar has no arrows, for a header that brings its own. */
+    void setCompact (bool shouldBeCompact);
+
+    void mouseDown (const juce::MouseEvent&) override;
+    void paint (juce::Graphics&) override;
+    void resized() override;
+    void timerCallback() override;
+
+private:
+    PluginProcessor& processor;
+    juce::String presetName { "INIT" };
+    bool modified = false;
+    bool fileGone = false;
+    bool compact = false;
+    juce::Rectangle<int> prevZone, nameZone, nextZone;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KVBankBar)
+};
