@@ -1,0 +1,145 @@
+#include "ui/common/Pictures.h"
+
+#include <BinaryData.h>
+#include <juce_events/juce_events.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <future>
+
+namespace
+{
+// The largest come first, so that no thread starts on a long one when the others are nearly done.
+constexpr std::array pictureFiles = std::to_array<PictureFile> ({
+    { Picture::biasKnob, "T519_knob_big1_png", 141 },
+    { Picture::mixKnob, "T519_knob_big2_png", 141 },
+    { Picture::inputTrimKnob, "T519_knob_big3_png", 141 },
+    { Picture::outputTrimKnob, "T519_knob_big4_png", 141 },
+    { Picture::vuInputNeedle, "T519_needle_VU_IN_png", 141 },
+    { Picture::vuOutputNeedle, "T519_needle_VU_OUT_png", 141 },
+    { Picture::driveKnob, "T519_knob_sml1_png", 141 },
+    { Picture::sagKnob, "T519_knob_sml2_png", 141 },
+    { Picture::depthKnob, "T519_knob_sml3_png", 141 },
+    { Picture::mismatchKnob, "T519_knob_sml4_png", 141 },
+    { Picture::background, "_T519_background_png", 1 },
+    { Picture::needleA, "T519_needle_SQ1_png", 141 },
+    { Picture::needleB, "T519_needle_SQ2_png", 141 },
+    { Picture::stereoOverlay, "L_R_overlay_png", 1 },
+    { Picture::correlationMeter, "T519_meter_corellation_png", 20 },
+    { Picture::powerButton, "T519_button_POWER_png", 2 },
+    { Picture::matchButton, "T519_button_MATCH_png", 2 },
+    { Picture::redLamp, "T519_led_RED_png", 2 },
+    { Picture::greenLamp, "T519_led_GRN_png", 2 },
+    { Picture::thresholdWheel, "T519_wheel_png", 16 },
+    { Picture::inputPeakColumn, "T519_meter_PK_IN_png", 20 },
+    { Picture::outputPeakColumn, "T519_meter_PK_OUT_png", 20 },
+    { Picture::inputPeakHold, "T519_meter_PK_IN_hold_png", 20 },
+    { Picture::outputPeakHold, "T519_meter_PK_OUT_hold_png", 20 },
+    { Picture::bypassIcon, "T519_icon_bypass_2f_png", 2 },
+    { Picture::previousIcon, "T519_icon_arrow_previous_2f_png", 2 },
+    { Picture::nextIcon, "T519_icon_arrow_next_2f_png", 2 },
+    { Picture::helpIcon, "T519_icon_tips_2f_png", 2 },
+    { Picture::abIcon, "T519_icon_state_switch_2f_png", 2 },
+    { Picture::copyIcon, "T519_icon_state_copy_4f_png", 4 },
+    { Picture::menuIcon, "T519_icon_menu_2f_png", 2 },
+});
+
+size_t indexOf (Picture picture)
+{
+    return (size_t) (std::ranges::find (pictureFiles, picture, &PictureFile::picture) - pictureFiles.begin());
+}
+
+constexpr juce::uint64 bitOf (Picture picture)
+{
+    return juce::uint64 { 1 } << (int) picture;
+}
+
+juce::uint64 withheld = 0;
+
+class DecodedPictures final : private juce::DeletedAtShutdown
+{
+public:
+    DecodedPictures()
+    {
+        std::atomic<size_t> next { 0 };
+
+        const auto decodeUntilDone = [this, &next]
+        {
+            for (auto i = next++; i < images.size(); i = next++)
+                images[i] = pictureFiles[i].decode();
+        };
+
+        // Each future waits for its thread as it goes out of scope, so none runs on into the module's unloading.
+        std::vector<std::future<void>> workers;
+
+        for (int i = 1; i < std::min (juce::SystemStats::getNumCpus(), maxThreads); ++i)
+            workers.push_back (std::async (decodeUntilDone));
+
+        decodeUntilDone();
+    }
+
+    ~DecodedPictures() override { clearSingletonInstance(); }
+
+    const juce::Image& operator[] (Picture picture) const { return images[indexOf (picture)]; }
+
+    JUCE_DECLARE_SINGLETON (DecodedPictures, false)
+
+private:
+    static constexpr int maxThreads = 12;
+
+    std::array<juce::Image, pictureFiles.size()> images;
+};
+
+JUCE_IMPLEMENT_SINGLETON (DecodedPictures)
+} // namespace
+
+juce::Image PictureFile::decode() const
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (resourceName, size);
+
+    if (data == nullptr)
+        return {};
+
+    juce::MemoryInputStream stream (data, (size_t) size, false);
+
+    // The strips are taller than a graphics card's bitmaps may be, so they stay in ordinary memory.
+    return juce::SoftwareImageType().convert (juce::PNGImageFormat().decodeImage (stream));
+}
+
+std::span<const PictureFile> getPictureFiles()
+{
+    return pictureFiles;
+}
+
+juce::Image loadPicture (Picture picture)
+{
+    return (withheld & bitOf (picture)) != 0 ? juce::Image() : (*DecodedPictures::getInstance())[picture];
+}
+
+Filmstrip loadFilmstrip (Picture picture)
+{
+    return { loadPicture (picture), pictureFiles[indexOf (picture)].frameCount };
+}
+
+void releasePictures()
+{
+    DecodedPictures::deleteInstance();
+}
+
+WithheldPictures::WithheldPictures() : withheldBefore (withheld)
+{
+    withheld = ~juce::uint64 { 0 };
+}
+
+WithheldPictures::WithheldPictures (std::initializer_list<Picture> pictures) : withheldBefore (withheld)
+{
+    for (const auto picture : pictures)
+        withheld |= bitOf (picture);
+}
+
+WithheldPictures::~WithheldPictures()
+{
+    withheld = withheldBefore;
+}

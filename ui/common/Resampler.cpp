@@ -1,0 +1,173 @@
+#include "ui/common/Resampler.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace
+{
+constexpr int channels = 4;
+constexpr float kernelRadius = 2.0f;
+
+/** Catmull-Rom: sharp, and exact at a scale of 1. */
+float kernel (float distance) noexcept
+{
+    const auto x = std::abs (distance);
+
+    if (x < 1.0f)
+        return (1.5f * x - 2.5f) * x * x + 1.0f;
+
+    return x < kernelRadius ? ((2.5f - 0.5f * x) * x - 4.0f) * x + 2.0f : 0.0f;
+}
+
+/** The source pixels that make one pixel of the result, along one axis. */
+struct Taps
+{
+    int first;
+    std::vector<float> weights;
+
+    int end() const noexcept { return first + (int) weights.size(); }
+};
+
+struct AxisFilter
+{
+    /** Covers the pixels of the target that the visible part of the source reaches. */
+    AxisFilter (int sourceLength, juce::Range<int> visible, juce::Range<float> target)
+    {
+        const auto step = (float) sourceLength / target.getLength();
+        const auto widening = std::max (1.0f, step);
+        const auto reach = kernelRadius * widening;
+
+        for (auto pixel = juce::roundToInt (target.getStart()); pixel < juce::roundToInt (target.getEnd()); ++pixel)
+        {
+            const auto centre =
+                std::clamp (((float) pixel + 0.5f - target.getStart()) * step - 0.5f, 0.0f, (float) (sourceLength - 1));
+            const auto first = std::max (0, (int) std::floor (centre - reach) + 1);
+            const auto end = std::min (sourceLength, (int) std::ceil (centre + reach));
+
+            if (! visible.intersects ({ first, end }))
+                continue;
+
+            if (taps.empty())
+                firstPixel = pixel;
+
+            std::vector<float> weights;
+
+            for (auto i = first; i < end; ++i)
+                weights.push_back (kernel (((float) i - centre) / widening));
+
+            const auto sum = std::accumulate (weights.begin(), weights.end(), 0.0f);
+
+            for (auto& weight : weights)
+                weight /= sum;
+
+            taps.push_back ({ first, std::move (weights) });
+        }
+    }
+
+    int firstPixel = 0;
+    std::vector<Taps> taps;
+};
+
+juce::Rectangle<int> findVisibleBounds (const juce::Image::BitmapData& pixels)
+{
+    juce::Rectangle<int> bounds;
+
+    for (int y = 0; y < pixels.height; ++y)
+    {
+        const auto* alpha = pixels.getLinePointer (y) + juce::PixelARGB::indexA;
+        int left = 0, right = pixels.width;
+
+        while (left < right && alpha[left * channels] == 0)
+            ++left;
+
+        while (left < right && alpha[(right - 1) * channels] == 0)
+            --right;
+
+        bounds = bounds.getUnion ({ left, y, right - left, 1 });
+    }
+
+    return bounds;
+}
+
+void blendRows (const juce::Image::BitmapData& source, const Taps& rows, int firstColumn, std::vector<float>& blended)
+{
+    std::fill (blended.begin(), blended.end(), 0.0f);
+    auto* sums = blended.data();
+    const auto count = blended.size();
+    auto y = rows.first;
+
+    for (const auto weight : rows.weights)
+    {
+        const auto* bytes = source.getPixelPointer (firstColumn, y++);
+
+        for (size_t i = 0; i < count; ++i)
+            sums[i] += weight * (float) bytes[i];
+    }
+}
+
+void blendColumns (const float* values, const std::vector<float>& weights, juce::uint8* pixel) noexcept
+{
+    std::array<float, channels> sums {};
+
+    for (const auto weight : weights)
+    {
+        for (size_t c = 0; c < sums.size(); ++c)
+            sums[c] += weight * values[c];
+
+        values += channels;
+    }
+
+    // The filter overshoots at edges, and a premultiplied colour may not exceed its alpha.
+    const auto alpha = std::clamp ((int) (sums[juce::PixelARGB::indexA] + 0.5f), 0, 255);
+
+    for (size_t c = 0; c < sums.size(); ++c)
+        pixel[c] = (juce::uint8) std::clamp ((int) (sums[c] + 0.5f), 0, alpha);
+}
+} // namespace
+
+void PlacedImage::draw (juce::Graphics& g, float pixelScale, float opacity) const
+{
+    const juce::Graphics::ScopedSaveState savedState (g);
+    g.setOpacity (opacity);
+
+    // At a display scale such as 125 % a component begins between two pixels: this takes the nearer and does not blur.
+    g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);
+    g.drawImageTransformed (image, juce::AffineTransform::translation (position.toFloat()).scaled (1.0f / pixelScale));
+}
+
+PlacedImage resample (const juce::Image& source, juce::Rectangle<float> pixelArea)
+{
+    if (source.isNull() || pixelArea.isEmpty())
+        return {};
+
+    const auto argb = source.convertedToFormat (juce::Image::ARGB);
+    const juce::Image::BitmapData from (argb, juce::Image::BitmapData::readOnly);
+    const auto visible = findVisibleBounds (from);
+    const AxisFilter across (from.width, visible.getHorizontalRange(), pixelArea.getHorizontalRange());
+    const AxisFilter down (from.height, visible.getVerticalRange(), pixelArea.getVerticalRange());
+
+    if (across.taps.empty() || down.taps.empty())
+        return {};
+
+    juce::Image result (juce::Image::ARGB, (int) across.taps.size(), (int) down.taps.size(), false);
+    const juce::Image::BitmapData to (result, juce::Image::BitmapData::writeOnly);
+    const auto firstColumn = across.taps.front().first;
+    std::vector<float> row ((size_t) ((across.taps.back().end() - firstColumn) * channels));
+
+    for (int y = 0; y < to.height; ++y)
+    {
+        blendRows (from, down.taps[(size_t) y], firstColumn, row);
+        auto* pixel = to.getLinePointer (y);
+
+        for (const auto& columns : across.taps)
+        {
+            blendColumns (row.data() + (columns.first - firstColumn) * channels, columns.weights, pixel);
+            pixel += channels;
+        }
+    }
+
+    return { result, { across.firstPixel, down.firstPixel } };
+}
