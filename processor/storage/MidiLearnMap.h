@@ -1,0 +1,86 @@
+#pragma once
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+#include <utility>
+#include <vector>
+
+/** Which MIDI controller drives which parameter. handleController runs on the audio thread while everything else
+    runs on the message thread; they share nothing but atomics.
+*/
+class MidiLearnMap
+{
+public:
+    static constexpr int numControllers = 128;
+    static constexpr auto fileExtension = ".t519midi";
+
+    /** A controller number and the id of the parameter it drives. */
+    using Mapping = std::pair<int, juce::String>;
+
+    /** Every automatable parameter of the tree can be learned, except the one with `excludedId`. */
+    MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String excludedId);
+
+    /** Finds the learnable parameters and loads the current mapping, or else the default one. Call it before any
+        other thread uses the map.
+    */
+    void rebuild();
+
+    /** Gives the controller to the armed parameter, if there is one, and moves the parameter it drives. */
+    void handleController (int cc, int value);
+
+    /** Makes the parameter take the next controller that arrives. False, and nothing armed, when it cannot learn. */
+    bool arm (const juce::String& id);
+    void disarm();
+    bool isArmed (const juce::String& id) const;
+
+    void forget (const juce::String& id);
+    void clearAll();
+
+    /** By ascending controller number. */
+    std::vector<Mapping> getMappings() const;
+
+    /** The lowest controller that drives the parameter, or -1. */
+    int getControllerFor (const juce::String& id) const;
+
+    /** The parameter's place among the learnable ones, or -1. */
+    int indexOf (const juce::String& id) const;
+
+    bool saveToFile (const juce::File& file) const;
+
+    /** Leaves the map alone when the file is no mapping. */
+    bool loadFromFile (const juce::File& file);
+
+    /** True when there was a change and it was written. A failed write waits for the next change. */
+    bool saveCurrentIfDirty();
+    bool saveAsDefault() const;
+
+    static juce::File getMapFolder();
+    static juce::File getDefaultFile();
+    static juce::File getCurrentFile();
+
+    /** The editor's MIDI LEARN button, kept here so that it outlives the window. */
+    std::atomic<bool> learnEnabled { false };
+
+private:
+    static constexpr int none = -1;
+
+    /** Returns whether the parameter had a controller. */
+    bool unassign (int parameterIndex);
+
+    juce::AudioProcessorValueTreeState& owner;
+    const juce::String excludedId;
+
+    // Written by rebuild alone.
+    std::vector<juce::RangedAudioParameter*> parameters;
+    std::vector<juce::String> parameterIds;
+
+    // Indices into `parameters`.
+    std::array<std::atomic<int>, numControllers> ccToParameter;
+    std::atomic<int> armedParameter { none };
+
+    std::atomic<bool> dirty { false };
+
+    JUCE_DECLARE_NON_COPYABLE (MidiLearnMap)
+};
