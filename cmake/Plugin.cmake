@@ -1,0 +1,15 @@
+# The deliverable: t519_dunmere inside JUCE's format wrappers.
+
+juce_add_plugin(T519Dunmere
+    PRODUCT_NAME "T519 Dunmere"
+    COMPANY_NAME "Korvane"
+    BUNDLE_ID "com.Korvane.T519Dunmere"
+    PLUGIN_MANUFACTURER_CODE Korv
+    PLUGIN_CODE T519
+    FORMATS VST3
+    VST3_CATEGORIES Fx Distortion
+    NEEDS_MIDI_INPUT TRUE
+    NEEDS_MIDI_OUTPUT FALSE
+    EDITOR_WANTS_KEYBOARD_FOCUS TRUE)
+
+target_link_libraries(T519Dunmere PRIVATE t519_dunmere juce::juce_audio_plugin_client)

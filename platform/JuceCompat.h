@@ -1,0 +1,89 @@
+#pragma once
+
+#include <juce_graphics/juce_graphics.h>
+
+#if JUCE_MODULE_AVAILABLE_juce_audio_processors
+#include <juce_audio_processors/juce_audio_processors.h>
+#endif
+
+#if JUCE_MODULE_AVAILABLE_juce_audio_formats
+#include <juce_audio_formats/juce_audio_formats.h>
+#endif
+
+#include <functional>
+
+/** What differs between JUCE 7 and JUCE 8. No other file asks for JUCE's version. */
+namespace compat
+{
+
+inline juce::Font namedFont (const juce::String& typefaceName, float height, int styleFlags)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    return juce::FontOptions (typefaceName, height, styleFlags).withMetricsKind (juce::TypefaceMetricsKind::legacy);
+#else
+    return { typefaceName, height, styleFlags };
+#endif
+}
+
+/** The default sans-serif typeface. */
+inline juce::Font font (float height, int styleFlags = juce::Font::plain)
+{
+    return namedFont (juce::Font::getDefaultSansSerifFontName(), height, styleFlags);
+}
+
+inline juce::Font monospacedFont (float height)
+{
+    return namedFont (juce::Font::getDefaultMonospacedFontName(), height, juce::Font::plain);
+}
+
+inline float textWidth (const juce::Font& textFont, const juce::String& text)
+{
+    juce::GlyphArrangement glyphs;
+    glyphs.addLineOfText (textFont, text, 0.0f, 0.0f);
+    return glyphs.getBoundingBox (0, -1, true).getWidth();
+}
+
+/** `a == b` for floating point where that is really meant. */
+template <typename Float>
+constexpr bool exactlyEqual (Float a, Float b) noexcept
+{
+    return std::equal_to<Float>() (a, b);
+}
+
+#if JUCE_MODULE_AVAILABLE_juce_audio_processors
+/** The base through which a processor speaks to the AAX wrapper; JUCE 7.0.5 has none. */
+#if JUCE_MAJOR_VERSION >= 8
+using AAXClientExtensions = juce::AAXClientExtensions;
+#else
+struct AAXClientExtensions
+{
+};
+#endif
+#endif
+
+#if JUCE_MODULE_AVAILABLE_juce_audio_formats
+/** A writer of 32-bit floating-point WAV that owns the stream, or null. */
+inline std::unique_ptr<juce::AudioFormatWriter> createWavWriter (std::unique_ptr<juce::OutputStream> stream,
+                                                                 double sampleRate, int numChannels)
+{
+    constexpr int bitsPerSample = 32;
+    juce::WavAudioFormat format;
+
+#if JUCE_MAJOR_VERSION >= 8
+    return format.createWriterFor (stream, juce::AudioFormatWriterOptions()
+                                               .withSampleRate (sampleRate)
+                                               .withNumChannels (numChannels)
+                                               .withBitsPerSample (bitsPerSample));
+#else
+    std::unique_ptr<juce::AudioFormatWriter> writer (
+        format.createWriterFor (stream.get(), sampleRate, (unsigned int) numChannels, bitsPerSample, {}, 0));
+
+    if (writer != nullptr)
+        stream.release();
+
+    return writer;
+#endif
+}
+#endif
+
+} // namespace compat

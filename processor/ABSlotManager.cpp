@@ -1,0 +1,45 @@
+#include "processor/ABSlotManager.h"
+
+#include "processor/PluginProcessor.h"
+
+void ABSlotManager::seedBoth (const juce::String& label)
+{
+    slots.fill (owner.captureStateWithoutBypass());
+    filled.fill (true);
+    labels.fill (label);
+    valueMaps.fill (owner.getParameterValues());
+}
+
+void ABSlotManager::copyActiveToOther()
+{
+    const auto other = 1 - active;
+
+    storeCurrentIn (other);
+    labels[other] = labels[active];
+    valueMaps[other] = valueMaps[active];
+}
+
+ABSlotManager::SwitchResult ABSlotManager::switchTo (int target)
+{
+    const auto other = 1 - active;
+
+    if (target != (int) other)
+        return SwitchResult::unchanged;
+
+    const bool wasFilled = filled[other];
+    storeCurrentIn (active);
+
+    if (wasFilled)
+        owner.applyValues (slots[other]);
+    else
+        copyActiveToOther();
+
+    active = other;
+    return wasFilled ? SwitchResult::switched : SwitchResult::startedFromCurrent;
+}
+
+void ABSlotManager::storeCurrentIn (size_t slot)
+{
+    slots[slot] = owner.captureStateWithoutBypass();
+    filled[slot] = true;
+}

@@ -1,0 +1,267 @@
+#pragma once
+
+#include "engine/ModulatorStage.h"
+#include "engine/TransmitterEngine.h"
+#include "platform/JuceCompat.h"
+#include "processor/ABSlotManager.h"
+#include "processor/DisplaySettings.h"
+#include "processor/GainSmoother.h"
+#include "processor/ParamIDs.h"
+#include "processor/storage/Identity.h"
+#include "processor/storage/MidiLearnMap.h"
+#include "processor/storage/PresetRecord.h"
+#include "processor/TransportWatch.h"
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+/** One instance of the plug-in. It never calls the editor: the editor polls the public atomics. */
+class PluginProcessor final : public juce::AudioProcessor,
+                              public compat::AAXClientExtensions,
+                              private juce::AudioProcessorValueTreeState::Listener,
+                              private juce::MultiTimer
+{
+    // Declared ahead of apvts, whose construction needs them.
+    enum ParameterIndex : size_t
+    {
+        depthIndex,
+        driveIndex,
+        sagIndex,
+        biasIndex,
+        mismatchIndex,
+        inputTrimIndex,
+        outputTrimIndex,
+        mixIndex,
+        bypassIndex,
+        dumpInfoIndex,
+        numParameters
+    };
+
+    static constexpr float fullDepth = 0.95f;
+
+    juce::StringArray parameterIds;
+
+    // The plain values, written on whichever thread sets a parameter and read by the audio thread.
+    std::array<std::atomic<float>, numParameters> parameterMirrors { fullDepth };
+
+public:
+    PluginProcessor();
+    ~PluginProcessor() override;
+
+    //== Identity ======================================================================================================
+    const juce::String getName() const override { return kPluginName; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool supportsDoublePrecisionProcessing() const override { return true; }
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+    juce::AudioProcessorParameter* getBypassParameter() const override;
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    bool hasEditor() const override { return true; }
+    juce::AudioProcessorEditor* createEditor() override; // ui/editor/PluginEntry.cpp
+
+    //== Parameters: PluginProcessorParameters.cpp =====================================================================
+    /** The current plain value, or 0 for an identifier that names no parameter. */
+    float getParameterValue (juce::StringRef id) const;
+
+    /** The current plain value of every parameter, Bypass and Dump Info included. */
+    ABSlotManager::ValueMap getParameterValues() const;
+
+    /** For parameters and attachments. Leave its `state` alone: the host may be replacing it on another thread. */
+    juce::AudioProcessorValueTreeState apvts;
+
+    MidiLearnMap midiLearnMap;
+
+    //== Audio: PluginProcessorAudio.cpp ===============================================================================
+    void prepareToPlay (double sampleRate, int maximumBlockSize) override;
+    void releaseResources() override {}
+    void reset() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlock (juce::AudioBuffer<double>&, juce::MidiBuffer&) override;
+
+    // The editor touches only their atomic meters and flags.
+    t519::core::TransmitterEngine engine;
+    t519::stage::ModulatorStage stage;
+
+    /** DefeatBit values, written by the editor while the user isolates a knob. */
+    std::atomic<int> defeatMask { 0 };
+
+    //== Meters: PluginProcessorMeters.cpp =============================================================================
+    /** RMS over 50 ms; 1 is full scale. */
+    std::atomic<float> inputLevel { 0.0f }, outputLevel { 0.0f };
+
+    /** The highest sample since the editor last exchanged it for 0. */
+    std::atomic<float> inputPeak { 0.0f }, outputPeak { 0.0f };
+
+    /** The change of Output Trim that would bring the output's power back to the input's. */
+    std::atomic<float> matchDb { 0.0f };
+    std::atomic<bool> matchResetRequested { false };
+
+    static constexpr int scopePairs = 4096;
+
+    /** Interleaved (x, y) pairs, to be copied with relaxed loads; a pair may be overwritten meanwhile. */
+    std::array<std::atomic<float>, 2 * scopePairs> scopeRing {};
+    std::atomic<int> scopeWriteIndex { 0 };
+    std::atomic<int> scopeMode { ScopeMode::none };
+
+    /** How many pairs were written since scopeMode last changed, at most scopePairs. */
+    std::atomic<int> scopeFill { 0 };
+
+    //== The host's state: PluginProcessorState.cpp. Any thread but the audio thread ===================================
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** True while the state holds no window width: none was restored and no editor has stored one. */
+    bool isFreshInstance() const;
+
+    /** Sets windowWidth and makes it part of the state. */
+    void storeWindowWidth (int width);
+
+    std::atomic<int> windowWidth { kMinWindowWidth };
+    std::atomic<float> negWarnPercent { kHighestNegWarnPercent };
+    std::atomic<float> vuCalDb { kVuCalLevels.front() };
+    std::atomic<int> scopeView { ScopeView::dots };
+
+    /** Grows with every restore; the editor watches it. */
+    std::atomic<int> stateLoadCounter { 0 };
+
+    /** Set by the editor when it changes one of the settings above, and passed to the host by its next tick. */
+    bool nonParameterStateChanged = false;
+
+    //== Presets: PluginProcessorPresets.cpp. Message thread ===========================================================
+    PresetRecord capturePreset (const juce::String& name, const juce::String& note) const;
+    PresetRecord captureStateWithoutBypass() const;
+
+    /** Applies the record, with the default for every knob that it lacks, and seeds both A/B slots. */
+    void applyPreset (const PresetRecord&, const juce::String& label);
+
+    /** Sets the record's parameters, each in a gesture of its own, and leaves the others alone. */
+    void applyValues (const PresetRecord&);
+
+    void loadStartupDefaultOnce();
+
+    /** Why the startup Default could not be written. Only the first call gets it. */
+    juce::String takeStartupMessage();
+
+    /** Also records the file's modification time, by which a later save notices a change on disk. */
+    void setLoadedPreset (const juce::File&, const juce::String& name);
+
+    /** Forgets the file and keeps the name. */
+    void clearLoadedPreset();
+
+    juce::String getLoadedPresetName() const;
+    juce::File getLoadedPresetFile() const;
+    juce::int64 getLoadedPresetMtime() const;
+
+    /** The file that a restored state named in vain, for as long as its name is still the loaded one. */
+    juce::File getMissingPresetFile() const;
+
+    ABSlotManager abSlots { *this };
+
+private:
+    /** Seeds the A/B slots on the message thread after a restore on another. */
+    class SlotSeeder final : public juce::AsyncUpdater
+    {
+    public:
+        explicit SlotSeeder (PluginProcessor& processor) : owner (processor) {}
+        void handleAsyncUpdate() override;
+
+    private:
+        PluginProcessor& owner;
+    };
+
+    void timerCallback (int timerId) override;
+
+    //== Parameters ====================================================================================================
+    using Layout = juce::AudioProcessorValueTreeState::ParameterLayout;
+    struct KnobDescription;
+
+    Layout createParameterLayout();
+    void addToTree (Layout&, const KnobDescription&);
+    void addBoolToTree (Layout&, const char* id, const char* name, const juce::AudioParameterBoolAttributes& = {});
+    void parameterChanged (const juce::String& id, float value) override;
+
+    //== Audio =========================================================================================================
+    template <typename Sample>
+    void processHostBlock (juce::AudioBuffer<Sample>&, const juce::MidiBuffer&);
+
+    template <typename Sample>
+    void processBlockInternal (juce::AudioBuffer<Sample>&, int start, int numSamples);
+
+    void delayDrySignal (int numSamples);
+    void setSmootherTargets (int defeated, int numSamples);
+    void applyInputTrim (int numSamples);
+    void applyDspParameters (bool mono, int defeated);
+    void mixOutput (int numSamples);
+    void restartAudio();
+    double getBypassAmount() const;
+
+    juce::CriticalSection dspLock;
+    int preparedBlockSize = 0;
+    TransportWatch transportWatch;
+
+    // One chunk in double precision, with a mono signal on both sides. The wet buffer ends up as the output.
+    juce::AudioBuffer<double> wetBuffer, dryBuffer;
+
+    // As long as the engine's latency.
+    juce::AudioBuffer<double> dryDelay;
+    int dryDelayPosition = 0;
+
+    GainSmoother inputTrimSmoother, outputTrimSmoother, mixSmoother;
+    double inputGain = 1.0, outputGain = 1.0;
+    double smootherSampleRate = 44100.0;
+    juce::SmoothedValue<double> bypassRamp;
+
+    //== Meters ========================================================================================================
+    struct ChunkLevel
+    {
+        double meanSquare = 0.0;
+        double peak = 0.0;
+    };
+
+    static ChunkLevel measure (const juce::AudioBuffer<double>&, int numSamples);
+    void updateMeters (ChunkLevel input, ChunkLevel output, int numSamples);
+    void feedScope (bool mono, int numSamples);
+
+    double inputMeanSquare = 0.0, outputMeanSquare = 0.0;
+    double inputPowerSlow = 0.0, outputPowerSlow = 0.0;
+    double matchState = 0.0;
+    int scopeDecimation = 8;
+    int scopeDecimationCounter = 0;
+
+    //== State and presets =============================================================================================
+    enum class WidthSource
+    {
+        none,
+        restoredState,
+        editor
+    };
+
+    void restoreTree (juce::XmlElement&);
+    void restoreLoadedPreset (const juce::ValueTree&);
+    void seedSlots (const juce::String& label);
+    void writeStartupDefaultIfMissing();
+
+    // Guards the members down to slotSeedName. Never taken by the audio thread, never held across file access.
+    juce::CriticalSection stateLock;
+    juce::File loadedPresetFile;
+    juce::int64 loadedPresetMtime = 0;
+    juce::String loadedPresetName;
+    juce::File missingPresetFile;
+    juce::String missingPresetName;
+    WidthSource widthSource = WidthSource::none;
+    juce::String startupMessage;
+    juce::String slotSeedName;
+
+    bool startupDefaultApplied = false;
+    SlotSeeder slotSeeder { *this };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)
+};

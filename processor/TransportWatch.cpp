@@ -1,0 +1,47 @@
+#include "processor/TransportWatch.h"
+
+#include <cmath>
+#include <utility>
+
+namespace
+{
+
+constexpr double sampleTolerance = 1.0;
+constexpr double ppqTolerance = 0.001;
+constexpr double assumedBpm = 120.0;
+
+bool strays (double position, std::optional<double> expected, double tolerance) noexcept
+{
+    return expected.has_value() && std::abs (position - *expected) > tolerance;
+}
+
+} // namespace
+
+bool TransportWatch::checkTransportJump (bool nonRealtime, const Position& position, int numSamples,
+                                         double sampleRate) noexcept
+{
+    const auto expectedSample = std::exchange (expectedSamplePosition, std::nullopt);
+    const auto expectedPpq = std::exchange (expectedPpqPosition, std::nullopt);
+    const bool renderStarts = ! std::exchange (wasNonRealtime, nonRealtime);
+
+    if (! nonRealtime)
+        return false;
+
+    if (! position.hasValue())
+        return renderStarts;
+
+    if (const auto sample = position->getTimeInSamples())
+    {
+        expectedSamplePosition = (double) *sample + numSamples;
+        return renderStarts || strays ((double) *sample, expectedSample, sampleTolerance);
+    }
+
+    const auto ppq = position->getPpqPosition();
+    const double bpm = position->getBpm().orFallback (assumedBpm);
+
+    if (! ppq.hasValue() || ! (bpm > 0.0))
+        return renderStarts;
+
+    expectedPpqPosition = *ppq + numSamples / std::max (sampleRate, 1.0) * bpm / 60.0;
+    return renderStarts || strays (*ppq, expectedPpq, ppqTolerance);
+}

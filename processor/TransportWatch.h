@@ -1,0 +1,22 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <optional>
+
+/** Notices when an offline render starts or jumps, so that it never carries the tail of another passage. */
+class TransportWatch
+{
+public:
+    using Position = juce::Optional<juce::AudioPlayHead::PositionInfo>;
+
+    /** Once per host block. True when the audio must start afresh with this block; never so in real time. */
+    bool checkTransportJump (bool nonRealtime, const Position& position, int numSamples, double sampleRate) noexcept;
+
+private:
+    bool wasNonRealtime = false;
+
+    // Where the next block should start. At most one is set: samples when the host gives them.
+    std::optional<double> expectedSamplePosition;
+    std::optional<double> expectedPpqPosition;
+};
