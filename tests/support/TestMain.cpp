@@ -36,5 +36,8 @@ int main (int argc, char** argv)
     const FatalAssertions fatalAssertions;
     const juce::ScopedJuceInitialiser_GUI initialiser;
 
+    // A display without a window manager refuses some of JUCE's hints, which JUCE survives only in an application.
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
+
     return RUN_ALL_TESTS();
 }
