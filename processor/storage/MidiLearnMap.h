@@ -19,8 +19,8 @@ public:
     /** A controller number and the id of the parameter it drives. */
     using Mapping = std::pair<int, juce::String>;
 
-    /** Every automatable parameter of the tree can be learned, except the one with `excludedId`. */
-    MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String excludedId);
+    /** Every automatable parameter of the tree can be learned, except the one with the given id. */
+    MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String idToLeaveOut);
 
     /** Finds the learnable parameters and loads the current mapping, or else the default one. Call it before any
         other thread uses the map.
@@ -30,7 +30,7 @@ public:
     /** Gives the controller to the armed parameter, if there is one, and moves the parameter it drives. */
     void handleController (int cc, int value);
 
-    /** Makes the parameter take the next controller that arrives. False, and nothing armed, when it cannot learn. */
+    /** Makes the parameter take the next controller that arrives. False, with no change, when it cannot learn. */
     bool arm (const juce::String& id);
     void disarm();
     bool isArmed (const juce::String& id) const;

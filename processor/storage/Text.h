@@ -28,3 +28,9 @@ bool containsControlCharacter (const juce::String& text);
 
 /** "1 character", "2 characters". */
 juce::String characterCountText (int count);
+
+/** Unlike juce::String::quoted, this adds both quotes even to a text that begins or ends with one. */
+juce::String inQuotes (const juce::String& text);
+
+/** The parts between any of the separators, trimmed, without the empty ones. */
+juce::StringArray splitAndTrim (const juce::String& text, juce::StringRef separators);

@@ -42,6 +42,10 @@ GuardedXml parsePlainXml (const juce::MemoryBlock& bytes);
 /** The whole file. Empty when it is missing, cannot be read to its end or is larger than `maxBytes`. */
 juce::MemoryBlock readWholeFile (const juce::File& file, juce::int64 maxBytes = maxFileBytes);
 
+/** Writes a text file that parsePlainXml reads, creating its folder when missing. A failure leaves the old file whole.
+ */
+bool writePlainXml (const juce::File& file, const juce::XmlElement& document);
+
 /** Compares ignoring case. juce::XmlElement::hasTagName does too, but asserts when the case differs. */
 bool hasTag (const juce::XmlElement& element, juce::StringRef tag);
 } // namespace PresetFile

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** What each system does in its own way, behind the public headers of this folder. NativeLinux.cpp and
+    NativeWindows.cpp define these, and the public functions that have no common part.
+*/
+namespace platform::native
+{
+juce::File commonDocumentsFolder();
+juce::File applicationDataFolder();
+
+/** Fails when another item stands at `to`. */
+bool move (const juce::File& from, const juce::File& to);
+
+/** Puts a finished temporary file in its target's place, or leaves the target as it was. */
+bool replaceTarget (const juce::TemporaryFile& temporary);
+
+bool moveToTrash (const juce::File& item);
+
+void open (const juce::File& item);
+void open (const juce::URL& url);
+void reveal (const juce::File& item);
+} // namespace platform::native

@@ -1,0 +1,146 @@
+#include "platform/Files.h"
+#include "platform/FreedesktopTrash.h"
+#include "platform/LetterCase.h"
+#include "platform/Native.h"
+#include "platform/Paths.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cwctype>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform
+{
+namespace
+{
+const char* pathOf (const juce::File& item)
+{
+    return item.getFullPathName().toRawUTF8();
+}
+
+bool anythingAt (const juce::File& item)
+{
+    return item.exists() || isLink (item);
+}
+
+/** The folder that an XDG variable names; one that is unset or relative gives the fallback below the home folder. */
+juce::File baseFolder (const char* variable, const juce::StringArray& fallback)
+{
+    const auto path = juce::SystemStats::getEnvironmentVariable (variable, {});
+
+    return path.startsWithChar ('/')
+               ? juce::File (path)
+               : descendantOf (juce::File::getSpecialLocation (juce::File::userHomeDirectory), fallback);
+}
+
+/** Null on a system without it. */
+locale_t unicodeLocale()
+{
+    static const std::unique_ptr<std::remove_pointer_t<locale_t>, decltype (&freelocale)> locale (
+        newlocale (LC_CTYPE_MASK, "C.UTF-8", nullptr), &freelocale);
+
+    return locale.get();
+}
+
+/** JUCE would hand the name to a shell. The opener runs as a grandchild, so that nobody has to wait for it. */
+void startOpener (const juce::String& pathOrAddress)
+{
+    const char* const arguments[] = { "xdg-open", pathOrAddress.toRawUTF8(), nullptr };
+    const auto child = fork();
+
+    if (child == 0)
+    {
+        setsid();
+
+        if (fork() == 0)
+            execvp (arguments[0], const_cast<char* const*> (arguments));
+
+        _exit (0);
+    }
+
+    if (child > 0)
+        waitpid (child, nullptr, 0);
+}
+} // namespace
+
+juce::juce_wchar toUpperCase (juce::juce_wchar character)
+{
+    const auto wide = static_cast<wint_t> (character);
+    const auto locale = unicodeLocale();
+    return static_cast<juce::juce_wchar> (locale != nullptr ? towupper_l (wide, locale) : std::towupper (wide));
+}
+
+juce::juce_wchar toLowerCase (juce::juce_wchar character)
+{
+    const auto wide = static_cast<wint_t> (character);
+    const auto locale = unicodeLocale();
+    return static_cast<juce::juce_wchar> (locale != nullptr ? towlower_l (wide, locale) : std::towlower (wide));
+}
+
+bool isReadOnly (const juce::File& file)
+{
+    struct stat status = {};
+    return stat (pathOf (file), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+}
+
+juce::int64 modificationTime (const juce::File& item)
+{
+    struct stat status = {};
+    return stat (pathOf (item), &status) == 0 ? status.st_mtim.tv_sec * 1000 + status.st_mtim.tv_nsec / 1'000'000 : 0;
+}
+
+juce::String nameOnDisk (const juce::File& item)
+{
+    return anythingAt (item) ? item.getFileName() : juce::String();
+}
+
+juce::File native::commonDocumentsFolder()
+{
+    return baseFolder ("XDG_DATA_HOME", { ".local", "share" });
+}
+
+juce::File native::applicationDataFolder()
+{
+    return baseFolder ("XDG_CONFIG_HOME", { ".config" });
+}
+
+bool native::move (const juce::File& from, const juce::File& to)
+{
+    if (renameat2 (AT_FDCWD, pathOf (from), AT_FDCWD, pathOf (to), RENAME_NOREPLACE) == 0)
+        return true;
+
+    const auto fileSystemLacksTheFlag = errno == EINVAL || errno == ENOSYS;
+    return fileSystemLacksTheFlag && ! anythingAt (to) && std::rename (pathOf (from), pathOf (to)) == 0;
+}
+
+bool native::replaceTarget (const juce::TemporaryFile& temporary)
+{
+    // When the rename fails, JUCE's own call would go on to delete the target and try a copy.
+    return std::rename (pathOf (temporary.getFile()), pathOf (temporary.getTargetFile())) == 0;
+}
+
+bool native::moveToTrash (const juce::File& item)
+{
+    return moveToFreedesktopTrash (item, childOf (commonDocumentsFolder(), "Trash"));
+}
+
+void native::open (const juce::File& item)
+{
+    startOpener (item.getFullPathName());
+}
+
+void native::open (const juce::URL& url)
+{
+    startOpener (url.toString (true));
+}
+
+void native::reveal (const juce::File& item)
+{
+    open (item.isDirectory() ? item : item.getParentDirectory());
+}
+} // namespace platform

@@ -1,0 +1,160 @@
+#include "processor/storage/FavouritesStore.h"
+
+#include "platform/Paths.h"
+#include "processor/storage/PresetFile.h"
+#include "processor/storage/Settings.h"
+#include "processor/storage/Text.h"
+
+#include <unordered_set>
+
+namespace FavouritesStore
+{
+namespace
+{
+constexpr auto settingsKey = "favourites";
+
+constexpr auto cannotStarMessage =
+    "That preset cannot be starred: its name or its folder's name holds a character the favorites list cannot store "
+    "(a line break or a backslash), or it is not inside the preset bank. Rename it to star it.";
+
+constexpr auto saveFailedMessage = "The favorites list could not be saved (the settings file is not writable, or the "
+                                   "disk is full). Nothing was changed; the stars are as they were.";
+
+juce::StringArray distinctKeys (const juce::StringArray& keys)
+{
+    juce::StringArray distinct;
+    std::unordered_set<juce::String> seen;
+
+    for (const auto& key : keys)
+        if (key.isNotEmpty() && seen.insert (platform::comparablePath (key)).second)
+            distinct.add (key);
+
+    return distinct;
+}
+
+/** True when the entry is the key itself or lies in the folder that the key names. */
+bool covers (const juce::String& key, const juce::String& entry)
+{
+    return key.isNotEmpty() && platform::comparablePath (entry + "/").startsWith (platform::comparablePath (key + "/"));
+}
+
+bool saveOrReport (const juce::StringArray& keys, juce::String& message)
+{
+    const auto saved = save (keys);
+
+    if (! saved)
+        message = saveFailedMessage;
+
+    return saved;
+}
+} // namespace
+
+juce::StringArray load()
+{
+    return distinctKeys (juce::StringArray::fromLines (SettingsFile::getValue (settingsKey)));
+}
+
+bool save (const juce::StringArray& keys)
+{
+    return SettingsFile::setValue (settingsKey, keys.joinIntoString ("\n"));
+}
+
+bool isStarred (const juce::File& preset)
+{
+    const auto key = PresetFile::keyForFile (preset);
+    const auto keys = load();
+
+    return std::any_of (keys.begin(), keys.end(), [&] (const auto& entry) { return platform::samePath (entry, key); });
+}
+
+bool toggle (const juce::File& preset, juce::String& message)
+{
+    message.clear();
+    const auto key = PresetFile::keyForFile (preset);
+
+    if (key.isEmpty())
+    {
+        message = cannotStarMessage;
+        return false;
+    }
+
+    auto keys = load();
+    const auto wasStarred =
+        keys.strings.removeIf ([&] (const auto& entry) { return platform::samePath (entry, key); }) > 0;
+
+    if (! wasStarred)
+        keys.add (key);
+
+    return saveOrReport (keys, message) ? ! wasStarred : wasStarred;
+}
+
+juce::Array<juce::File> getStarredFiles()
+{
+    juce::Array<juce::File> files;
+
+    for (const auto& key : load())
+        if (const auto file = PresetFile::fileForKey (key); file.existsAsFile())
+            files.add (file);
+
+    sortByPresetPath (files);
+    return files;
+}
+
+int rename (const juce::File& from, const juce::File& to, juce::String& message)
+{
+    message.clear();
+    const auto fromKey = PresetFile::keyForFile (from);
+    const auto toKey = PresetFile::keyForFile (to);
+
+    if (fromKey == toKey)
+        return 0;
+
+    auto keys = load();
+    int count = 0;
+
+    for (auto& entry : keys)
+    {
+        if (covers (fromKey, entry))
+        {
+            entry = toKey + entry.substring (fromKey.length());
+            ++count;
+        }
+    }
+
+    if (toKey.isEmpty())
+        return -count;
+
+    if (count > 0)
+        saveOrReport (distinctKeys (keys), message);
+
+    return count;
+}
+
+int removeUnder (const juce::File& presetOrFolder, juce::String& message)
+{
+    message.clear();
+    const auto key = PresetFile::keyForFile (presetOrFolder);
+
+    auto keys = load();
+    const auto count = keys.strings.removeIf ([&] (const auto& entry) { return covers (key, entry); });
+
+    if (count > 0)
+        saveOrReport (keys, message);
+
+    return count;
+}
+
+int prune (bool bankFolderExists)
+{
+    if (! bankFolderExists)
+        return 0;
+
+    auto keys = load();
+    const auto total = keys.size();
+    const auto missing =
+        keys.strings.removeIf ([] (const auto& key) { return ! PresetFile::fileForKey (key).existsAsFile(); });
+
+    const auto fewAreMissing = missing == 1 || (missing > 0 && 2 * missing < total);
+    return fewAreMissing && save (keys) ? missing : 0;
+}
+} // namespace FavouritesStore

@@ -1,0 +1,205 @@
+#include "processor/storage/MidiLearnMap.h"
+
+#include "platform/Paths.h"
+#include "platform/UserFolders.h"
+#include "processor/storage/Identity.h"
+#include "processor/storage/XmlGuard.h"
+
+namespace
+{
+constexpr auto rootTag = "T519MIDIMAP";
+constexpr auto mappingTag = "map";
+constexpr auto controllerAttribute = "cc";
+constexpr auto parameterAttribute = "param";
+
+constexpr float maxControllerValue = 127.0f;
+} // namespace
+
+MidiLearnMap::MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String idToLeaveOut)
+    : owner (tree), excludedId (std::move (idToLeaveOut))
+{
+    for (auto& slot : ccToParameter)
+        slot = none;
+}
+
+void MidiLearnMap::rebuild()
+{
+    parameters.clear();
+    parameterIds.clear();
+
+    for (auto* candidate : owner.processor.getParameters())
+    {
+        const auto* withId = dynamic_cast<juce::AudioProcessorParameterWithID*> (candidate);
+        auto* parameter = withId != nullptr ? owner.getParameter (withId->paramID) : nullptr;
+
+        if (parameter != nullptr && parameter->isAutomatable() && parameter->paramID != excludedId)
+        {
+            parameters.push_back (parameter);
+            parameterIds.push_back (parameter->paramID);
+        }
+    }
+
+    if (! loadFromFile (getCurrentFile()))
+        loadFromFile (getDefaultFile());
+
+    dirty = false;
+}
+
+void MidiLearnMap::handleController (int cc, int value)
+{
+    if (! juce::isPositiveAndBelow (cc, numControllers))
+        return;
+
+    auto& slot = ccToParameter[static_cast<size_t> (cc)];
+
+    if (const auto armed = armedParameter.exchange (none); armed != none)
+    {
+        unassign (armed);
+        slot = armed;
+        dirty = true;
+    }
+
+    if (const auto index = slot.load(); juce::isPositiveAndBelow (index, parameters.size()))
+        parameters[static_cast<size_t> (index)]->setValueNotifyingHost (static_cast<float> (value)
+                                                                        / maxControllerValue);
+}
+
+bool MidiLearnMap::arm (const juce::String& id)
+{
+    const auto index = indexOf (id);
+
+    if (index != none)
+        armedParameter = index;
+
+    return index != none;
+}
+
+void MidiLearnMap::disarm()
+{
+    armedParameter = none;
+}
+
+bool MidiLearnMap::isArmed (const juce::String& id) const
+{
+    const auto index = indexOf (id);
+    return index != none && armedParameter == index;
+}
+
+bool MidiLearnMap::unassign (int parameterIndex)
+{
+    auto hadController = false;
+
+    for (auto& slot : ccToParameter)
+        if (auto expected = parameterIndex; slot.compare_exchange_strong (expected, none))
+            hadController = true;
+
+    return hadController;
+}
+
+void MidiLearnMap::forget (const juce::String& id)
+{
+    if (const auto index = indexOf (id); index != none && unassign (index))
+        dirty = true;
+}
+
+void MidiLearnMap::clearAll()
+{
+    auto hadAny = false;
+
+    for (auto& slot : ccToParameter)
+        if (slot.exchange (none) != none)
+            hadAny = true;
+
+    if (hadAny)
+        dirty = true;
+}
+
+std::vector<MidiLearnMap::Mapping> MidiLearnMap::getMappings() const
+{
+    std::vector<Mapping> mappings;
+
+    for (size_t cc = 0; cc < ccToParameter.size(); ++cc)
+        if (const auto index = ccToParameter[cc].load(); juce::isPositiveAndBelow (index, parameterIds.size()))
+            mappings.emplace_back (static_cast<int> (cc), parameterIds[static_cast<size_t> (index)]);
+
+    return mappings;
+}
+
+int MidiLearnMap::getControllerFor (const juce::String& id) const
+{
+    for (const auto& [cc, mappedId] : getMappings())
+        if (mappedId == id)
+            return cc;
+
+    return none;
+}
+
+int MidiLearnMap::indexOf (const juce::String& id) const
+{
+    const auto found = std::find (parameterIds.begin(), parameterIds.end(), id);
+    return found != parameterIds.end() ? static_cast<int> (found - parameterIds.begin()) : none;
+}
+
+bool MidiLearnMap::saveToFile (const juce::File& file) const
+{
+    juce::XmlElement document (rootTag);
+
+    for (const auto& [cc, id] : getMappings())
+    {
+        auto* mapping = document.createNewChildElement (mappingTag);
+        mapping->setAttribute (controllerAttribute, cc);
+        mapping->setAttribute (parameterAttribute, id);
+    }
+
+    return PresetFile::writePlainXml (file, document);
+}
+
+bool MidiLearnMap::loadFromFile (const juce::File& file)
+{
+    const auto document = PresetFile::parsePlainXml (PresetFile::readWholeFile (file)).element;
+
+    if (document == nullptr || ! PresetFile::hasTag (*document, rootTag))
+        return false;
+
+    std::array<int, numControllers> loaded;
+    loaded.fill (none);
+
+    for (const auto* mapping : document->getChildIterator())
+    {
+        const auto cc = mapping->getIntAttribute (controllerAttribute, none);
+        const auto index = indexOf (mapping->getStringAttribute (parameterAttribute));
+
+        if (PresetFile::hasTag (*mapping, mappingTag) && juce::isPositiveAndBelow (cc, numControllers) && index != none)
+            loaded[static_cast<size_t> (cc)] = index;
+    }
+
+    std::copy (loaded.begin(), loaded.end(), ccToParameter.begin());
+    dirty = true;
+    return true;
+}
+
+bool MidiLearnMap::saveCurrentIfDirty()
+{
+    return dirty.exchange (false) && saveToFile (getCurrentFile());
+}
+
+bool MidiLearnMap::saveAsDefault() const
+{
+    return saveToFile (getDefaultFile());
+}
+
+juce::File MidiLearnMap::getMapFolder()
+{
+    return platform::descendantOf (platform::applicationDataFolder(),
+                                   { juce::String (kMakerName) + " MIDI", kPluginName });
+}
+
+juce::File MidiLearnMap::getDefaultFile()
+{
+    return platform::childOf (getMapFolder(), juce::String ("Default") + fileExtension);
+}
+
+juce::File MidiLearnMap::getCurrentFile()
+{
+    return platform::childOf (getMapFolder(), juce::String ("Current") + fileExtension);
+}

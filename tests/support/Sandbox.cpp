@@ -1,0 +1,27 @@
+#include "tests/support/Sandbox.h"
+
+#include "processor/storage/PresetFile.h"
+#include "processor/storage/Settings.h"
+
+namespace test
+{
+SandboxTest::SandboxTest()
+{
+    ProcessSandbox::clear();
+    bank().createDirectory();
+
+    // The one-time read is used up here, so that a case does not depend on being the first in its process.
+    readGlobalSettingsOnce();
+    readGlobalSettings();
+}
+
+juce::File SandboxTest::bank()
+{
+    return PresetFile::getPresetRoot();
+}
+
+void SandboxTest::lockSettings()
+{
+    lockFile (SettingsFile::getFile());
+}
+} // namespace test
