@@ -1,3 +1,5 @@
+#include "tests/support/ProcessSandbox.h"
+
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -31,6 +33,7 @@ private:
 
 int main (int argc, char** argv)
 {
+    const test::ProcessSandbox sandbox;
     testing::InitGoogleTest (&argc, argv);
 
     const FatalAssertions fatalAssertions;
