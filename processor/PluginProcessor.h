@@ -14,7 +14,6 @@
 
 #include <array>
 #include <atomic>
-#include <vector>
 
 /** One instance of the plug-in. It never calls the editor: the editor polls the public atomics. */
 class PluginProcessor final : public juce::AudioProcessor,
@@ -199,12 +198,15 @@ private:
     void setSmootherTargets (int defeated, int numSamples);
     void applyInputTrim (int numSamples);
     void applyDspParameters (bool mono, int defeated);
+    void runDsp (int numSamples, bool mono, int defeated);
     void mixOutput (int numSamples);
     void restartAudio();
+    double knobValue (ParameterIndex, bool isDefeated) const;
     double getBypassAmount() const;
 
     juce::CriticalSection dspLock;
-    int preparedBlockSize = 0;
+    double preparedSampleRate = 44100.0;
+    int preparedBlockSize = 0; // 0 until prepared
     TransportWatch transportWatch;
 
     // One chunk in double precision, with a mono signal on both sides. The wet buffer ends up as the output.
@@ -216,7 +218,6 @@ private:
 
     GainSmoother inputTrimSmoother, outputTrimSmoother, mixSmoother;
     double inputGain = 1.0, outputGain = 1.0;
-    double smootherSampleRate = 44100.0;
     juce::SmoothedValue<double> bypassRamp;
 
     //== Meters ========================================================================================================
@@ -234,18 +235,13 @@ private:
     double inputPowerSlow = 0.0, outputPowerSlow = 0.0;
     double matchState = 0.0;
     int scopeDecimation = 8;
-    int scopeDecimationCounter = 0;
+    int samplesToNextScopePair = 0;
 
     //== State and presets =============================================================================================
-    enum class WidthSource
-    {
-        none,
-        restoredState,
-        editor
-    };
-
+    void addSettingsTo (juce::XmlElement&) const;
+    void restoreSettings (juce::XmlElement&);
     void restoreTree (juce::XmlElement&);
-    void restoreLoadedPreset (const juce::ValueTree&);
+    juce::String restoreLoadedPreset (const juce::ValueTree&);
     void seedSlots (const juce::String& label);
     void writeStartupDefaultIfMissing();
 
@@ -256,7 +252,7 @@ private:
     juce::String loadedPresetName;
     juce::File missingPresetFile;
     juce::String missingPresetName;
-    WidthSource widthSource = WidthSource::none;
+    bool stateHoldsWidth = false;
     juce::String startupMessage;
     juce::String slotSeedName;
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** How plain parameter values are shown and typed. The readers give NaN for a text without a number. */
+namespace ParameterText
+{
+
+juce::String oneDecimal (float value);
+juce::String twoDecimals (float value);
+juce::String decibels (float value);
+
+/** Bias is a position from 0 to 100, shown as the grid voltage: +8 V, 0 V at 25, -12 V. */
+juce::String gridVolts (float position);
+
+juce::String dryPercentage (float value);
+
+/** Whatever follows the number, such as a unit, is ignored. */
+float readNumber (const juce::String& text);
+
+float readGridVolts (const juce::String& text);
+
+} // namespace ParameterText

@@ -1,0 +1,234 @@
+#include "processor/PluginProcessor.h"
+#include "processor/StateKeys.h"
+#include "processor/storage/PresetFile.h"
+#include "processor/storage/Text.h"
+#include "processor/storage/XmlGuard.h"
+
+#include <optional>
+
+namespace
+{
+
+constexpr size_t maxStateBytes = 65536;
+constexpr int stateFormat = 1;
+
+template <typename Predicate>
+void removeChildrenIf (juce::XmlElement& parent, Predicate&& shouldGo)
+{
+    for (auto* child = parent.getFirstChildElement(); child != nullptr;)
+    {
+        auto* next = child->getNextElement();
+
+        if (shouldGo (*child))
+            parent.removeChildElement (child, true);
+
+        child = next;
+    }
+}
+
+/** Drops what a juce::ValueTree cannot hold and write back. For an attribute marked as base64 it would also
+    allocate whatever size the value claims.
+*/
+void keepOnlyPlainXml (juce::XmlElement& element)
+{
+    for (int i = element.getNumAttributes(); --i >= 0;)
+        if (const auto name = element.getAttributeName (i);
+            name.startsWith ("base64:") || ! juce::XmlElement::isValidXmlName (name))
+            element.removeAttribute (name);
+
+    removeChildrenIf (element,
+                      [] (const auto& child) { return ! juce::XmlElement::isValidXmlName (child.getTagName()); });
+
+    for (auto* child : element.getChildIterator())
+        keepOnlyPlainXml (*child);
+}
+
+/** Reads an attribute that lives outside the tree while the instance runs. */
+std::optional<juce::String> takeAttribute (juce::XmlElement& element, const char* name)
+{
+    if (! element.hasAttribute (name))
+        return {};
+
+    const auto text = element.getStringAttribute (name);
+    element.removeAttribute (name);
+    return text;
+}
+
+float validNegWarn (double percent)
+{
+    return std::isfinite (percent) ? (float) std::clamp<double> (percent, kLowestNegWarnPercent, kHighestNegWarnPercent)
+                                   : kHighestNegWarnPercent;
+}
+
+float validVuCal (double level)
+{
+    const auto found = std::find (kVuCalLevels.begin(), kVuCalLevels.end(), level);
+    return found != kVuCalLevels.end() ? *found : kVuCalLevels.front();
+}
+
+int validScopeView (int view)
+{
+    return view == ScopeView::transfer || view == ScopeView::line ? view : ScopeView::dots;
+}
+
+} // namespace
+
+void PluginProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    const auto xml = apvts.copyState().createXml();
+
+    if (xml == nullptr)
+        return;
+
+    addSettingsTo (*xml);
+    copyXmlToBinary (*xml, destination);
+
+    if (destination.getSize() <= maxStateBytes)
+        return;
+
+    // What a restored state brought along without our knowing it has grown the block past what we would read back.
+    juce::XmlElement ours (StateKeys::root);
+
+    for (const auto& [id, value] : getParameterValues())
+    {
+        auto* parameter = ours.createNewChildElement (StateKeys::parameter);
+        parameter->setAttribute (StateKeys::parameterId, id);
+        parameter->setAttribute (StateKeys::parameterValue, (double) value);
+    }
+
+    addSettingsTo (ours);
+    copyXmlToBinary (ours, destination);
+}
+
+void PluginProcessor::addSettingsTo (juce::XmlElement& xml) const
+{
+    const juce::ScopedLock lock (stateLock);
+
+    // The width joins the state only here, so that the editor never touches a tree that the host may be replacing.
+    if (stateHoldsWidth)
+        xml.setAttribute (StateKeys::windowWidth, windowWidth.load());
+
+    xml.setAttribute (StateKeys::version, kPluginVersion);
+    xml.setAttribute (StateKeys::negWarn, (double) negWarnPercent);
+    xml.setAttribute (StateKeys::vuCal, (double) vuCalDb);
+    xml.setAttribute (StateKeys::scopeView, scopeView.load());
+    xml.setAttribute (StateKeys::loadedName, loadedPresetName);
+    xml.setAttribute (StateKeys::loadedPath, PresetFile::keyForFile (loadedPresetFile));
+    xml.setAttribute (StateKeys::loadedMtime, juce::String (loadedPresetMtime));
+    xml.setAttribute (StateKeys::format, stateFormat);
+}
+
+void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (data == nullptr || sizeInBytes <= 0 || (size_t) sizeInBytes > maxStateBytes)
+        return;
+
+    const auto block = PresetFile::parseWrappedXml (data, (size_t) sizeInBytes);
+
+    if (block.refused)
+        return;
+
+    if (block.element != nullptr && PresetFile::hasTag (*block.element, StateKeys::root))
+    {
+        restoreSettings (*block.element);
+        restoreTree (*block.element);
+    }
+
+    const auto name = restoreLoadedPreset (apvts.copyState());
+    seedSlots (name.isEmpty() ? "INIT" : name);
+    ++stateLoadCounter;
+}
+
+void PluginProcessor::restoreSettings (juce::XmlElement& xml)
+{
+    if (const auto text = takeAttribute (xml, StateKeys::negWarn))
+        negWarnPercent = validNegWarn (text->getDoubleValue());
+
+    if (const auto text = takeAttribute (xml, StateKeys::vuCal))
+        vuCalDb = validVuCal (text->getDoubleValue());
+
+    if (const auto text = takeAttribute (xml, StateKeys::scopeView))
+        scopeView = validScopeView (text->getIntValue());
+
+    const auto* widthKey =
+        xml.hasAttribute (StateKeys::windowWidth) ? StateKeys::windowWidth : StateKeys::legacyWindowWidth;
+
+    const juce::ScopedLock lock (stateLock);
+    stateHoldsWidth = xml.hasAttribute (widthKey);
+
+    if (stateHoldsWidth)
+        windowWidth = std::clamp (xml.getIntAttribute (widthKey), kMinWindowWidth, kMaxWindowWidth);
+}
+
+void PluginProcessor::restoreTree (juce::XmlElement& xml)
+{
+    xml.setTagName (StateKeys::root);
+    keepOnlyPlainXml (xml);
+
+    removeChildrenIf (
+        xml, [] (const auto& child)
+        { return PresetFile::hasTag (child, StateKeys::midiMap) || PresetFile::hasTag (child, StateKeys::abSlots); });
+
+    // JUCE takes any child with a parameter's identifier for that parameter, and one without a value for its default.
+    for (auto* child : xml.getChildIterator())
+        if (! std::isfinite (child->getDoubleAttribute (StateKeys::parameterValue)))
+            child->removeAttribute (StateKeys::parameterValue);
+
+    apvts.replaceState (juce::ValueTree::fromXml (xml));
+}
+
+juce::String PluginProcessor::restoreLoadedPreset (const juce::ValueTree& tree)
+{
+    const auto name = sanitiseSingleLine (tree[StateKeys::loadedName].toString());
+    const auto file = PresetFile::fileForKey (tree[StateKeys::loadedPath].toString());
+    const bool exists = file.existsAsFile();
+
+    const juce::ScopedLock lock (stateLock);
+    clearLoadedPreset();
+    loadedPresetName = name;
+
+    if (exists)
+    {
+        loadedPresetFile = file;
+        loadedPresetMtime = tree[StateKeys::loadedMtime].toString().getLargeIntValue();
+    }
+    else if (file != juce::File())
+    {
+        missingPresetFile = file;
+        missingPresetName = name;
+    }
+
+    return name;
+}
+
+void PluginProcessor::seedSlots (const juce::String& label)
+{
+    {
+        const juce::ScopedLock lock (stateLock);
+        slotSeedName = label;
+    }
+
+    slotSeeder.triggerAsyncUpdate();
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        slotSeeder.handleUpdateNowIfNeeded();
+}
+
+void PluginProcessor::SlotSeeder::handleAsyncUpdate()
+{
+    const juce::ScopedLock lock (owner.stateLock);
+    owner.abSlots.seedBoth (owner.slotSeedName);
+}
+
+bool PluginProcessor::isFreshInstance() const
+{
+    const juce::ScopedLock lock (stateLock);
+    return ! stateHoldsWidth;
+}
+
+void PluginProcessor::storeWindowWidth (int width)
+{
+    const juce::ScopedLock lock (stateLock);
+    windowWidth = width;
+    stateHoldsWidth = true;
+}
