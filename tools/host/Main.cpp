@@ -1,0 +1,77 @@
+#include "tools/host/EditorWindow.h"
+#include "tools/host/Failure.h"
+#include "tools/host/Options.h"
+#include "tools/host/Player.h"
+
+#include <iostream>
+
+namespace host
+{
+namespace
+{
+
+// Long enough for the needles to swing in and the scope to fill.
+constexpr int screenshotDelayMs = 2500;
+
+void show (HostedPlugin& plugin, Clip clip, const Options& options)
+{
+    if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
+        throw Failure ("There is no display to show the editor on.");
+
+    const Player player (plugin, std::move (clip), options.sweptController);
+    EditorWindow window (plugin.getInstance(), options.width);
+    auto& messages = *juce::MessageManager::getInstance();
+
+    if (options.screenshot == juce::File())
+    {
+        messages.runDispatchLoop();
+    }
+    else
+    {
+        messages.runDispatchLoopUntil (screenshotDelayMs);
+        window.saveScreenshot (options.screenshot);
+    }
+}
+
+void run (const Options& options)
+{
+    if (options.help)
+    {
+        std::cout << usage;
+        return;
+    }
+
+    auto clip = options.input == juce::File() ? makeGroove() : readWav (options.input);
+    HostedPlugin plugin (options.bundle);
+
+    for (const auto& [name, value] : options.settings)
+        plugin.set (name, value);
+
+    if (options.output != juce::File())
+        writeWav (plugin.render (std::move (clip)), options.output);
+    else
+        show (plugin, std::move (clip), options);
+}
+
+} // namespace
+} // namespace host
+
+int main (int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI initialiser;
+    juce::StringArray arguments;
+
+    for (int i = 1; i < argc; ++i)
+        arguments.add (juce::String::fromUTF8 (argv[i]));
+
+    try
+    {
+        host::run (host::parseOptions (arguments));
+        return 0;
+    }
+    catch (const host::Failure& failure)
+    {
+        std::cerr << failure.what() << std::endl;
+        return 1;
+    }
+}
