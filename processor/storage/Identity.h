@@ -2,6 +2,7 @@
 
 inline constexpr auto kPluginName = "T519 Dunmere";
 inline constexpr auto kMakerName = "Korvane";
+inline constexpr auto kPluginVersion = "1.1.0";
 inline constexpr auto kPresetExtension = ".T519Preset";
 
 /** The editor's width in pixels, and the name it is stored under in the host's state and in the Default preset. */
