@@ -31,19 +31,19 @@ int Filmstrip::indexAt (float position) const noexcept
     return position > 0.0f ? juce::roundToInt (std::min (position, 1.0f) * (float) std::max (0, count - 1)) : 0;
 }
 
-void Filmstrip::draw (juce::Graphics& g, int index, juce::Rectangle<float> area, float opacity) const
+void Filmstrip::draw (juce::Graphics& g, int index, juce::Rectangle<float> area) const
 {
     if (isEmpty() || ! g.clipRegionIntersects (area.getSmallestIntegerContainer()))
         return;
 
     const auto pixelScale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    getScaledFrame (index, area * pixelScale).draw (g, pixelScale, opacity);
+    getScaledFrame (index, area * pixelScale).draw (g, pixelScale);
 }
 
-void Filmstrip::drawFitted (juce::Graphics& g, int index, juce::Rectangle<float> area, float opacity) const
+void Filmstrip::drawFitted (juce::Graphics& g, int index, juce::Rectangle<float> area) const
 {
     const juce::RectanglePlacement centred (juce::RectanglePlacement::centred);
-    draw (g, index, centred.appliedTo (getFrame (0).getBounds().toFloat(), area), opacity);
+    draw (g, index, centred.appliedTo (getFrame (0).getBounds().toFloat(), area));
 }
 
 const PlacedImage& Filmstrip::getScaledFrame (int index, juce::Rectangle<float> pixelArea) const

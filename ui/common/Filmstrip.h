@@ -27,10 +27,10 @@ public:
     int indexAt (float position) const noexcept;
 
     /** Stretches a frame over the area. */
-    void draw (juce::Graphics&, int index, juce::Rectangle<float> area, float opacity = 1.0f) const;
+    void draw (juce::Graphics&, int index, juce::Rectangle<float> area) const;
 
     /** Centres a frame in the area, as large as its proportions allow. */
-    void drawFitted (juce::Graphics&, int index, juce::Rectangle<float> area, float opacity = 1.0f) const;
+    void drawFitted (juce::Graphics&, int index, juce::Rectangle<float> area) const;
 
 private:
     struct ScaledFrame

@@ -128,10 +128,10 @@ void blendColumns (const float* values, const std::vector<float>& weights, juce:
 }
 } // namespace
 
-void PlacedImage::draw (juce::Graphics& g, float pixelScale, float opacity) const
+void PlacedImage::draw (juce::Graphics& g, float pixelScale) const
 {
     const juce::Graphics::ScopedSaveState savedState (g);
-    g.setOpacity (opacity);
+    g.setOpacity (1.0f);
 
     // At a display scale such as 125 % a component begins between two pixels: this takes the nearer and does not blur.
     g.setImageResamplingQuality (juce::Graphics::lowResamplingQuality);

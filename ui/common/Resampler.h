@@ -6,7 +6,7 @@
 struct PlacedImage
 {
     /** Copies the image pixel for pixel. pixelScale is the context's physical pixel scale. */
-    void draw (juce::Graphics&, float pixelScale, float opacity = 1.0f) const;
+    void draw (juce::Graphics&, float pixelScale) const;
 
     juce::Image image;
     juce::Point<int> position;

@@ -17,7 +17,4 @@ public:
 private:
     Filmstrip frames;
 };
-
-/** The opacity of a disabled knob or switch. */
-constexpr float disabledOpacity = 0.6f;
 } // namespace LAFs

@@ -2,7 +2,7 @@
 
 #include "ui/common/Filmstrip.h"
 #include "ui/panel/gauges/GaugeSupport.h"
-#include "ui/panel/gauges/ScopeTrace.h"
+#include "ui/panel/gauges/ScopeScreen.h"
 
 #include <memory>
 #include <optional>
@@ -20,9 +20,7 @@ public:
     explicit Goniometer (std::function<int (float*)> pullScope);
     ~Goniometer() override;
 
-    /** Returns the kind of the ring's pairs (0 left and right, 1 mid in and out, 2 mono in and out) and writes how
-        many of them are valid. Without it all are.
-    */
+    /** Returns the ScopeMode of the ring's pairs and writes how many of them are valid. Without it all are. */
     std::function<int (int&)> freshFrames;
 
     /** Changes to the picture look, unless the correlation meter's picture is missing. */
@@ -46,31 +44,26 @@ public:
     void paint (juce::Graphics&) override;
 
 private:
-    /** In reference units. */
-    struct Geometry
-    {
-        juce::Point<float> centre;
-        float radius;
-
-        float traceRadius() const noexcept { return GaugeScales::Scope::traceShare * radius; }
-    };
-
     /** What is drawn, as numbers that change only when the eye could tell. */
     struct Appearance
     {
         int oldestValid = 0, correlationStep = 0;
 
         // These stay 0 while the whole trace is one spot in the middle.
-        int writeIndex = 0, zoomStep = 0;
-        float midRms = 0.0f, sideRms = 0.0f;
+        int zoomStep = 0;
+        std::uint64_t samples = 0;
 
-        bool operator== (const Appearance&) const noexcept;
+        bool operator== (const Appearance&) const = default;
     };
 
     bool hasPictureLook() const noexcept { return ! correlationFrames.isEmpty(); }
     bool showsTransfer() const noexcept { return mono || transferView; }
     float getScale() const noexcept;
-    Geometry scopeGeometry() const noexcept;
+
+    /** In reference units. */
+    ScopeScreen scopeGeometry() const noexcept;
+
+    int getModeNeeded() const noexcept;
     int countValidFrames() const;
     int getCorrelationFrame() const noexcept;
     Appearance getAppearance() const noexcept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 /** A copy of the processor's scope ring, and the readings that the scope takes from it. */
 class ScopeTrace
@@ -31,7 +32,9 @@ public:
     }
 
     int getOldestValid() const noexcept { return numPairs - validFrames; }
-    int getWriteIndex() const noexcept { return writeIndex; }
+
+    /** Differs whenever the valid pairs do. */
+    std::uint64_t getFingerprint() const noexcept { return fingerprint; }
 
     /** Trace radii to a unit of amplitude. */
     float getZoom() const noexcept { return zoom > 0.0f ? zoom : 1.0f; }
@@ -46,5 +49,6 @@ private:
 
     std::array<float, 2 * numPairs> ring {};
     int writeIndex = 0, validFrames = 0;
+    std::uint64_t fingerprint = 0;
     float peak = 0.0f, zoom = 0.0f, correlation = 0.0f, midRms = 0.0f, sideRms = 0.0f;
 };

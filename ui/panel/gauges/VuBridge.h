@@ -4,8 +4,8 @@
 #include "ui/panel/gauges/GaugeSupport.h"
 #include "ui/panel/gauges/VuBallistics.h"
 
-#include <array>
 #include <optional>
+#include <vector>
 
 /** The twin VU meter: black for the input and red for the output, with their peak columns and the CAL choice. */
 class VuBridge final : public juce::Component
@@ -44,6 +44,12 @@ public:
     void tick (juce::uint32 now = juce::Time::getMillisecondCounter());
     juce::String helpAt (juce::Point<int>) const;
 
+    /** How far up a peak column a level reaches, 0 to 1. */
+    static float columnShare (float db) noexcept
+    {
+        return std::clamp (1.0f - db / GaugeScales::Vu::peakFloorDb, 0.0f, 1.0f);
+    }
+
     const Side& getInput() const noexcept { return input; }
     const Side& getOutput() const noexcept { return output; }
 
@@ -62,8 +68,12 @@ private:
     /** Everything that a look draws, each as a number that changes only when the eye could tell. */
     using Appearance = std::vector<int>;
 
+    static constexpr float vectorWidth = 196.0f;
+
     bool hasPictureLook() const noexcept { return ! input.needleFrames.isEmpty() && ! output.needleFrames.isEmpty(); }
+    bool isOverFlashOn() const noexcept { return blinkPhaseOn && output.peaks.getNumber() >= 0.0f; }
     float getScale() const noexcept;
+    Region findRegion (juce::Point<float>) const;
     std::optional<size_t> findCalIndex() const noexcept;
     void setCal (size_t index);
     void repaintIfChanged();
@@ -84,6 +94,6 @@ private:
     Side input, output;
     Filmstrip calLampFrames;
     float calDb, railDb;
-    bool overBlinkOn = false;
+    bool blinkPhaseOn = false;
     Appearance lastDrawn;
 };
