@@ -58,6 +58,9 @@ void run (const Options& options)
 
 int main (int argc, char** argv)
 {
+    // JUCE takes charge of the process (X11 errors, Ctrl+C, DPI awareness) only when it knows it is in an application.
+    juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
+
     const juce::ScopedJuceInitialiser_GUI initialiser;
     juce::StringArray arguments;
 
