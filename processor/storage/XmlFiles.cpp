@@ -17,15 +17,21 @@ GuardedXml parseText (const juce::String& text)
     return { verdict == XmlVerdict::within ? juce::parseXML (text) : nullptr, verdict == XmlVerdict::refused };
 }
 
+/** JUCE's own test lets overlong forms pass. They can hide a "<", and overrun the buffer of a juce::String. */
+bool isStrictUtf8 (const std::string& text)
+{
+    constexpr unsigned char lastLeadByte = 0xf4;
+
+    return std::all_of (text.begin(), text.end(), [] (unsigned char byte) { return byte <= lastLeadByte; })
+           && juce::CharPointer_UTF8::isValidString (text.c_str(), static_cast<int> (text.size()))
+           && juce::CharPointer_UTF8::getBytesRequiredFor (juce::CharPointer_UTF8 (text.c_str())) == text.size();
+}
+
 /** The text ends at the first zero byte, as it does for JUCE. */
 GuardedXml parseUtf8 (std::string_view bytes)
 {
     const std::string text (bytes.substr (0, bytes.find ('\0')));
-
-    if (! juce::CharPointer_UTF8::isValidString (text.c_str(), static_cast<int> (text.size())))
-        return {};
-
-    return parseText (juce::String::fromUTF8 (text.c_str()));
+    return isStrictUtf8 (text) ? parseText (juce::String::fromUTF8 (text.c_str())) : GuardedXml();
 }
 } // namespace
 

@@ -212,12 +212,6 @@ private:
 
 XmlVerdict xmlDepthWithin (const juce::String& xml, int maxDepth)
 {
-    const std::string_view bytes (xml.toRawUTF8());
-
-    // JUCE decodes overlong UTF-8, which can hide a "<" from anything that reads bytes.
-    if (juce::CharPointer_UTF8::getBytesRequiredFor (xml.getCharPointer()) != bytes.size())
-        return XmlVerdict::malformed;
-
-    return Scanner (bytes, maxDepth).scan();
+    return Scanner (xml.toRawUTF8(), maxDepth).scan();
 }
 } // namespace PresetFile

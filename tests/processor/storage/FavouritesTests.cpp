@@ -1,0 +1,109 @@
+#include "platform/Paths.h"
+#include "processor/storage/FavouritesStore.h"
+#include "processor/storage/Settings.h"
+#include "tests/support/FileHelpers.h"
+#include "tests/support/Sandbox.h"
+
+namespace
+{
+struct Favourites : test::SandboxTest
+{
+    static juce::File at (const juce::String& key) { return bank().getChildFile (key); }
+    static void star (const juce::String& keys) { SettingsFile::setValue ("favourites", keys.replace ("|", "\n")); }
+    static juce::String stars() { return SettingsFile::getValue ("favourites").replace ("\n", "|"); }
+
+    juce::String message = "stale";
+};
+
+TEST_F (Favourites, AreToggledAndKeptInTheOrderTheyWereStarred)
+{
+    for (const auto* key : { "Wait... what", "Drums/Kick", "Bass" })
+        EXPECT_TRUE (FavouritesStore::toggle (at (key), message));
+
+    EXPECT_FALSE (FavouritesStore::toggle (at ("Bass"), message));
+    EXPECT_EQ (message, "");
+    EXPECT_EQ (stars(), "Wait... what|Drums/Kick");
+    EXPECT_TRUE (FavouritesStore::isStarred (at ("Drums/Kick")));
+    EXPECT_FALSE (FavouritesStore::isStarred (at ("Drums")));
+
+    EXPECT_FALSE (FavouritesStore::toggle (scratch().getChildFile ("Outside"), message));
+    EXPECT_TRUE (message.startsWith ("That preset cannot be starred:"));
+}
+
+TEST_F (Favourites, FollowTheSystemsRuleForLetterCase)
+{
+    const auto oneFile = platform::namesIgnoreCase();
+
+    star ("|Drums/Kick\r\n\rdrums/kick|Drums/Kick|");
+    EXPECT_EQ (FavouritesStore::load().joinIntoString ("|"), oneFile ? "Drums/Kick" : "Drums/Kick|drums/kick");
+    EXPECT_EQ (FavouritesStore::isStarred (at ("DRUMS/KICK")), oneFile);
+
+    EXPECT_EQ (FavouritesStore::rename (at ("drums"), at ("DRUMS"), message), 1);
+    EXPECT_EQ (stars(), oneFile ? "DRUMS/Kick" : "Drums/Kick|DRUMS/kick");
+}
+
+TEST_F (Favourites, ListTheFilesThatExistInNaturalOrder)
+{
+    for (const auto* key : { "Pad 10", "Pad 9", "Folder/Unstarred", "../Outside" })
+        test::putFile (at (key));
+
+    star ("Pad 10|Gone|Folder|../Outside|Pad 9");
+    EXPECT_EQ (FavouritesStore::getStarredFiles(), (juce::Array<juce::File> { at ("Pad 9"), at ("Pad 10") }));
+}
+
+TEST_F (Favourites, FollowAFolderAndGoWithItButLeaveItsNamesakes)
+{
+    star ("Drums/Kick|Drums2/Snare|Drums/Sub/Hat|Perc/Kick");
+
+    EXPECT_EQ (FavouritesStore::rename (at ("Drums"), scratch(), message), -2);
+    EXPECT_EQ (FavouritesStore::rename (scratch(), at ("Perc"), message), 0);
+    EXPECT_EQ (FavouritesStore::removeUnder (bank(), message), 0);
+
+    EXPECT_EQ (FavouritesStore::rename (at ("Drums"), at ("Perc"), message), 2);
+    EXPECT_EQ (stars(), "Perc/Kick|Drums2/Snare|Perc/Sub/Hat");
+
+    EXPECT_EQ (FavouritesStore::removeUnder (at ("Perc"), message), 2);
+    EXPECT_EQ (stars(), "Drums2/Snare");
+    EXPECT_EQ (message, "");
+}
+
+TEST_F (Favourites, ArePrunedOnlyWhileFewAreMissing)
+{
+    const struct
+    {
+        int entries, missing;
+        bool bankExists;
+        int pruned;
+    } cases[] = { { 10, 4, true, 4 }, { 10, 5, true, 0 }, { 1, 1, true, 1 }, { 2, 2, true, 0 }, { 10, 1, false, 0 } };
+
+    for (const auto& [entries, missing, bankExists, pruned] : cases)
+    {
+        juce::StringArray keys;
+
+        for (int i = 0; i < entries; ++i)
+            keys.add (i < missing ? "Gone" + juce::String (i) : test::putFile (at (juce::String (i))).getFileName());
+
+        FavouritesStore::save (keys);
+        EXPECT_EQ (FavouritesStore::prune (bankExists), pruned) << missing << " of " << entries;
+
+        keys.removeRange (0, pruned);
+        EXPECT_EQ (stars(), keys.joinIntoString ("|"));
+    }
+}
+
+TEST_F (Favourites, StayAsTheyWereAndSaySoWhenTheyCannotBeSaved)
+{
+    const auto reportedFailure = [this] { return message.startsWith ("The favorites list could not be saved"); };
+    star ("Kick");
+    lockSettings();
+
+    EXPECT_TRUE (FavouritesStore::toggle (at ("Kick"), message) && reportedFailure());
+    EXPECT_TRUE (! FavouritesStore::toggle (at ("Snare"), message) && reportedFailure());
+    EXPECT_TRUE (FavouritesStore::rename (at ("Kick"), at ("Tom"), message) == 1 && reportedFailure());
+    EXPECT_TRUE (FavouritesStore::removeUnder (at ("Kick"), message) == 1 && reportedFailure());
+    EXPECT_EQ (FavouritesStore::prune (true), 0);
+
+    EXPECT_EQ (stars(), "Kick");
+    EXPECT_TRUE (FavouritesStore::save ({ "Kick" }));
+}
+} // namespace

@@ -1,0 +1,138 @@
+#include "processor/storage/MidiLearnMap.h"
+#include "tests/processor/storage/SmallProcessor.h"
+#include "tests/support/FileHelpers.h"
+#include "tests/support/Sandbox.h"
+
+namespace
+{
+using test::putFile;
+
+struct MidiLearn : test::SandboxTest
+{
+    MidiLearn() { map.rebuild(); }
+
+    void learn (const char* id, int cc)
+    {
+        map.arm (id);
+        map.handleController (cc, 0);
+    }
+
+    static juce::String describe (const MidiLearnMap& learnMap)
+    {
+        juce::String text;
+
+        for (const auto& [cc, id] : learnMap.getMappings())
+            text << cc << "=" << id << " ";
+
+        return text.trim();
+    }
+
+    juce::String mappingsOfANewInstance()
+    {
+        MidiLearnMap other (processor.tree, "hidden");
+        other.rebuild();
+        EXPECT_FALSE (other.saveCurrentIfDirty());
+        return describe (other);
+    }
+
+    const juce::File folder = test::ProcessSandbox::applicationData().getChildFile ("Korvane MIDI/T519 Dunmere");
+    const juce::File current = folder.getChildFile ("Current.t519midi");
+    SmallProcessor processor;
+    MidiLearnMap map { processor.tree, "hidden" };
+};
+
+TEST_F (MidiLearn, TheArmedParameterTakesTheNextControllerAndGivesUpItsOldOne)
+{
+    learn ("drive", 0);
+    learn ("bypass", 127);
+
+    EXPECT_TRUE (map.arm ("mix") && map.arm ("drive"));
+    map.handleController (128, 64);
+    map.handleController (-1, 64);
+    EXPECT_TRUE (map.isArmed ("drive") && ! map.isArmed ("mix"));
+
+    map.handleController (20, 64);
+    EXPECT_FALSE (map.isArmed ("drive"));
+    EXPECT_EQ (describe (map), "20=drive 127=bypass");
+
+    map.handleController (0, 127);
+    map.handleController (127, 127);
+    EXPECT_NEAR (processor.valueOf ("drive"), -7.75f, 0.001f);
+    EXPECT_EQ (processor.valueOf ("bypass"), 1.0f);
+}
+
+TEST_F (MidiLearn, NothingIsLearnedByWhatIsLeftOutOrNoLongerArmed)
+{
+    for (const auto* id : { "hidden", "manual", "Drive", "" })
+        EXPECT_FALSE (map.arm (id) || map.isArmed (id)) << id;
+
+    map.arm ("drive");
+    map.disarm();
+    map.handleController (1, 1);
+    EXPECT_EQ (describe (map), "");
+}
+
+TEST_F (MidiLearn, EachChangeIsWrittenOnceAndExactlyInTheFormat)
+{
+    map.clearAll();
+    map.forget ("mix");
+    EXPECT_FALSE (map.saveCurrentIfDirty());
+
+    learn ("drive", 74);
+    learn ("mix", 7);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_FALSE (map.saveCurrentIfDirty());
+    EXPECT_EQ (test::bytesOf (current), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<T519MIDIMAP>\r\n"
+                                        "  <map cc=\"7\" param=\"mix\"/>\r\n  <map cc=\"74\" param=\"drive\"/>\r\n"
+                                        "</T519MIDIMAP>\r\n");
+
+    map.forget ("mix");
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "74=drive");
+
+    map.clearAll();
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "");
+
+    learn ("mix", 7);
+    test::lockFile (current);
+    EXPECT_FALSE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "");
+}
+
+TEST_F (MidiLearn, AFileWrittenByHandReplacesTheMapAndBecomesTheCurrentOne)
+{
+    learn ("depth", 1);
+    map.saveCurrentIfDirty();
+
+    ASSERT_TRUE (map.loadFromFile (putFile (scratch().getChildFile ("Mine.t519midi"), R"(<t519midimap>
+        <map cc="7" param="drive"/> <MAP cc="7" param="mix"/> <map cc="7" param="unknown"/> <map cc="3" param="mix"/>
+        <map cc="128" param="drive"/> <map cc="-1" param="drive"/> <map param="drive"/> <map cc="9"/>
+        <map cc="10" param="hidden"/> <other cc="11" param="drive"/> </t519midimap>)")));
+
+    EXPECT_EQ (map.getControllerFor ("mix"), 3);
+    EXPECT_EQ (map.getControllerFor ("depth"), -1);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "3=mix 7=mix");
+
+    map.forget ("mix");
+    EXPECT_EQ (describe (map), "");
+}
+
+TEST_F (MidiLearn, ABadCurrentFileChangesNothingAndNewInstancesUseTheDefault)
+{
+    learn ("drive", 20);
+    ASSERT_TRUE (map.saveAsDefault());
+    EXPECT_EQ (test::listing (folder), "Default.t519midi");
+
+    const auto tooDeep = "<T519MIDIMAP>" + juce::String::repeatedString ("<_>", 200'000).toStdString();
+    const auto tooLarge = "<T519MIDIMAP/>" + std::string (1 << 20, ' ');
+
+    for (const auto& text : { std::string(), std::string ("<OTHER/>"), tooDeep, tooLarge })
+    {
+        EXPECT_FALSE (map.loadFromFile (putFile (current, text)));
+        EXPECT_EQ (describe (map), "20=drive");
+        EXPECT_EQ (mappingsOfANewInstance(), "20=drive");
+    }
+}
+} // namespace
