@@ -152,6 +152,9 @@ public:
     /** Also records the file's modification time, by which a later save notices a change on disk. */
     void setLoadedPreset (const juce::File&, const juce::String& name);
 
+    /** For a file that was renamed or moved. The recorded time stays, so an earlier change is still noticed. */
+    void moveLoadedPreset (const juce::File&, const juce::String& name);
+
     /** Forgets the file and keeps the name. */
     void clearLoadedPreset();
 

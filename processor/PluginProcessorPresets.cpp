@@ -121,6 +121,13 @@ void PluginProcessor::setLoadedPreset (const juce::File& file, const juce::Strin
     loadedPresetName = name;
 }
 
+void PluginProcessor::moveLoadedPreset (const juce::File& file, const juce::String& name)
+{
+    const juce::ScopedLock lock (stateLock);
+    loadedPresetFile = file;
+    loadedPresetName = name;
+}
+
 void PluginProcessor::clearLoadedPreset()
 {
     const juce::ScopedLock lock (stateLock);

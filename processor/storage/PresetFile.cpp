@@ -159,12 +159,16 @@ bool write (const juce::File& file, const PresetRecord& record, const juce::Audi
     return writeWithFolder (file, *document);
 }
 
-bool updateNoteAndTags (const juce::File& file, const juce::String& note, const juce::StringArray& tags)
+bool updateNoteAndTags (const juce::File& file, const juce::String& note, const juce::StringArray& tags,
+                        const juce::String& newName)
 {
     const auto document = readDocument (file);
 
     if (document == nullptr)
         return false;
+
+    if (newName.isNotEmpty())
+        setExtra (*document, nameExtra, newName);
 
     setExtra (*document, noteExtra, noteWithRole (note));
     setExtra (*document, tagsExtra, PresetRules::normaliseTagList (tags));

@@ -42,8 +42,9 @@ bool read (const juce::File& file, PresetRecord& record);
 /** Creates the folder when it is missing. With a processor, values are snapped and get their step's decimals. */
 bool write (const juce::File& file, const PresetRecord& record, const juce::AudioProcessor* processor = nullptr);
 
-/** Everything else in the file stays. */
-bool updateNoteAndTags (const juce::File& file, const juce::String& note, const juce::StringArray& tags);
+/** Everything else in the file stays, and so does the stored name unless a new one is given. */
+bool updateNoteAndTags (const juce::File& file, const juce::String& note, const juce::StringArray& tags,
+                        const juce::String& newName = {});
 
 bool writeDefaultWidth (int width);
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace bank
+{
+/** Turns design units into pixels, for a component that is `designSize` units and `actualSize` pixels across. */
+class Scale
+{
+public:
+    Scale (int actualSize, int designSize) : factor ((float) actualSize / (float) designSize) {}
+
+    int operator() (float units) const { return juce::roundToInt (exact (units)); }
+    float exact (float units) const { return units * factor; }
+
+private:
+    float factor;
+};
+
+/** For measures that are given as shares of a list row's height. */
+inline Scale rowScale (int rowHeight)
+{
+    return { rowHeight, 1 };
+}
+
+/** A filled and outlined rectangle with round corners. */
+void paintBox (juce::Graphics&, juce::Rectangle<float> area, juce::Colour fill, juce::Colour outline,
+               float cornerRadius, float thickness);
+
+/** Sets a field's text in a font of this many units, with margins to match. */
+void scaleTextField (juce::TextEditor&, Scale, float fontHeight);
+} // namespace bank

@@ -1,0 +1,84 @@
+#include "ui/bank/InlinePanel.h"
+
+#include "ui/bank/BrowserKeys.h"
+#include "ui/common/UiPalette.h"
+
+namespace
+{
+constexpr float cornerRadius = 6, outlineThickness = 1.4f;
+constexpr float buttonWidth = 90, buttonHeight = 24, buttonGap = 8;
+} // namespace
+
+KVBankBrowser::InlinePanel::InlinePanel (const juce::String& name, int width) : Component (name), designWidth (width)
+{
+    setFocusContainerType (FocusContainerType::keyboardFocusContainer);
+
+    for (auto* button : { &okButton, &cancelButton })
+    {
+        button->setLookAndFeel (&edgeLook);
+        button->setColour (juce::TextButton::textColourOffId, uiPalette().textPrimary);
+        addAndMakeVisible (button);
+    }
+
+    okButton.setColour (juce::TextButton::buttonColourId, uiPalette().accentAmber);
+    cancelButton.setColour (juce::TextButton::buttonColourId, uiPalette().textSecondary);
+    okButton.onClick = [this] { accept(); };
+    cancelButton.onClick = [this] { dismiss(); };
+}
+
+void KVBankBrowser::InlinePanel::show (std::function<void()> okAction, juce::Component& firstFocus)
+{
+    onOk = std::move (okAction);
+    setVisible (true);
+    toFront (false);
+    repaint();
+    bank::giveFocusTo (firstFocus);
+}
+
+void KVBankBrowser::InlinePanel::dismiss()
+{
+    const auto hadFocus = hasKeyboardFocus (true);
+    setVisible (false);
+
+    // Return on a button clicks it a moment later, so OK can still arrive.
+    onOk = nullptr;
+
+    if (hadFocus)
+        juce::NullCheckedInvocation::invoke (onFocusReleased);
+}
+
+void KVBankBrowser::InlinePanel::accept()
+{
+    // A copy, as the action closes the panel.
+    if (const auto action = onOk)
+        action();
+}
+
+bool KVBankBrowser::InlinePanel::handleKey (const juce::KeyPress& key)
+{
+    if (key == juce::KeyPress::escapeKey)
+        dismiss();
+    else if (key == juce::KeyPress::returnKey)
+        accept();
+    else
+        return bank::isBrowserShortcutKey (key);
+
+    return true;
+}
+
+void KVBankBrowser::InlinePanel::layOutButtons (juce::Rectangle<int> area)
+{
+    const auto scale = getScale();
+    auto row = area.removeFromBottom (scale (buttonHeight));
+
+    cancelButton.setBounds (row.removeFromRight (scale (buttonWidth)));
+    row.removeFromRight (scale (buttonGap));
+    okButton.setBounds (row.removeFromRight (scale (buttonWidth)));
+}
+
+void KVBankBrowser::InlinePanel::paint (juce::Graphics& g)
+{
+    const auto scale = getScale();
+    bank::paintBox (g, getLocalBounds().toFloat(), uiPalette().panelFill, uiPalette().outline,
+                    scale.exact (cornerRadius), scale.exact (outlineThickness));
+}

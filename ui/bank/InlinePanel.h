@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/bank/BrowserLooks.h"
+#include "ui/bank/Drawing.h"
+
+/** A box over the lists with OK and CANCEL. Its measures are in units of which it is `designWidth` wide. */
+class KVBankBrowser::InlinePanel : public juce::Component
+{
+public:
+    /** Called after the panel has closed, when it had the keyboard focus. */
+    std::function<void()> onFocusReleased;
+
+    void dismiss();
+
+    /** Return is OK and Escape is CANCEL. The keys that would work the lists behind the panel are swallowed. */
+    bool handleKey (const juce::KeyPress&);
+
+    void paint (juce::Graphics&) override;
+
+protected:
+    InlinePanel (const juce::String& name, int designWidth);
+
+    /** OK leaves the panel open: closing it is up to the action. */
+    void show (std::function<void()> okAction, juce::Component& firstFocus);
+
+    bank::Scale getScale() const { return { getWidth(), designWidth }; }
+
+    /** Puts the buttons into the bottom right corner of the area. */
+    void layOutButtons (juce::Rectangle<int> area);
+
+    EdgeButtonLAF edgeLook;
+    juce::TextButton okButton { "OK" }, cancelButton { "CANCEL" };
+
+private:
+    void accept();
+
+    const int designWidth;
+    std::function<void()> onOk;
+};

@@ -1,0 +1,114 @@
+#include "ui/bank/BrowserKeys.h"
+#include "ui/bank/KVBankBrowser.h"
+#include "ui/bank/SavePanel.h"
+#include "ui/bank/WarningInlinePanel.h"
+
+namespace
+{
+using Key = juce::KeyPress;
+}
+
+bool KVBankBrowser::keyPressed (const Key& key)
+{
+    return handleKey (key, nullptr);
+}
+
+bool KVBankBrowser::handleKey (const Key& key, const juce::Component* source)
+{
+    if (! isVisible())
+        return false;
+
+    if (warningPanel->isVisible())
+        return warningPanel->handleKey (key);
+
+    if (savePanel->isVisible())
+        return savePanel->handleKey (key);
+
+    if (source == &searchBox)
+        return handleSearchBoxKey (key);
+
+    if (key == Key::escapeKey)
+    {
+        setOpen (false);
+    }
+    else if (bank::isSaveKey (key) || bank::isSaveAsKey (key))
+    {
+        doSave (bank::isSaveAsKey (key));
+    }
+    else if (key == Key::deleteKey || key == Key::backspaceKey)
+    {
+        if (source != nullptr)
+            folderListClickedLast = source == &categoryList || presets.isEmpty();
+
+        doDelete();
+    }
+    else
+    {
+        return (source == &categoryList && handleCategoryListKey (key))
+               || (source == &presetList && handlePresetListKey (key));
+    }
+
+    return true;
+}
+
+bool KVBankBrowser::handleSearchBoxKey (const Key& key)
+{
+    if (key == Key::returnKey || key == Key::downKey)
+        focusPresetList();
+    else if (key == Key::escapeKey && searchBox.isEmpty())
+        setOpen (false);
+    else if (key == Key::escapeKey)
+        clearSearch();
+    else
+        return false;
+
+    return true;
+}
+
+bool KVBankBrowser::handleCategoryListKey (const Key& key)
+{
+    if (key != Key::rightKey && key != Key::returnKey)
+        return false;
+
+    focusPresetList();
+    loadPresetAtRow (presetList.getSelectedRow(), false);
+    return true;
+}
+
+bool KVBankBrowser::handlePresetListKey (const Key& key)
+{
+    const auto row = presetList.getSelectedRow();
+
+    if (key == Key::upKey && viewMode == ViewMode::search && (row == 0 || presets.isEmpty()))
+    {
+        bank::giveFocusTo (searchBox);
+    }
+    else if (key == Key::returnKey)
+    {
+        loadPresetAtRow (row, true);
+    }
+    else if (key == Key::leftKey)
+    {
+        presetList.deselectAllRows();
+        updateInfoStrip();
+        folderListClickedLast = true;
+        focusActiveList();
+    }
+    else
+    {
+        return false;
+    }
+
+    return true;
+}
+
+void KVBankBrowser::focusPresetList()
+{
+    selectPresetByPath (presets[std::max (0, presetList.getSelectedRow())]);
+    focusActiveList();
+}
+
+void KVBankBrowser::focusActiveList()
+{
+    bank::giveFocusTo (folderListClickedLast ? categoryList : presetList);
+}

@@ -1,0 +1,83 @@
+#include "processor/PluginProcessor.h"
+#include "processor/storage/PresetFile.h"
+#include "ui/bank/BankText.h"
+#include "ui/bank/KVBankBrowser.h"
+
+void KVBankBrowser::loadPresetAtRow (int row, bool closeAfter)
+{
+    if (juce::isPositiveAndBelow (row, presets.size()))
+        loadPreset (presets[row], closeAfter);
+}
+
+void KVBankBrowser::loadPreset (const juce::File& preset, bool closeAfter)
+{
+    PresetRecord record;
+
+    if (! PresetFile::read (preset, record))
+        return showStatus (unreadableMessage (preset, "nothing was loaded"));
+
+    processor.applyPreset (record, bank::nameOf (preset));
+    adoptAsLoaded (preset);
+
+    if (record.note.isNotEmpty())
+        juce::NullCheckedInvocation::invoke (onMessage, record.note);
+
+    if (closeAfter)
+        setOpen (false);
+}
+
+void KVBankBrowser::adoptAsLoaded (const juce::File& preset)
+{
+    loadedName = bank::nameOf (preset);
+    processor.setLoadedPreset (preset, loadedName);
+
+    if (selectPresetByPath (preset))
+        setSteppingContext (presetList.getSelectedRow());
+
+    hideSavePanel();
+    juce::NullCheckedInvocation::invoke (onPresetLoaded, loadedName);
+}
+
+void KVBankBrowser::revealLoadedPreset()
+{
+    const auto loaded = processor.getLoadedPresetFile();
+
+    if (! loaded.existsAsFile())
+        return;
+
+    if (viewMode == ViewMode::folder)
+        selectFolder (loaded.getParentDirectory());
+
+    if (selectPresetByPath (loaded))
+        setSteppingContext (presetList.getSelectedRow());
+}
+
+void KVBankBrowser::step (int delta)
+{
+    if (! isVisible())
+        rebuildView();
+
+    if (presets.isEmpty())
+        return showStatus ("Nothing to step through: " + (viewMode == ViewMode::folder ? "this folder" : viewName())
+                           + " is empty. Open the browser and pick a folder.");
+
+    const auto current = bank::findLoadedRow (presets, processor.getLoadedPresetFile(), loadedName);
+
+    if (current >= 0)
+        setSteppingContext (current);
+
+    loadPresetAtRow (bank::rowAfterStep (presets, current, delta, steppingContext, steppingContextKey()), false);
+}
+
+void KVBankBrowser::setSteppingContext (int row)
+{
+    steppingContext = bank::neighboursOf (presets, row, steppingContextKey());
+}
+
+juce::String KVBankBrowser::steppingContextKey() const
+{
+    if (viewMode == ViewMode::folder)
+        return "/" + selectedFolder.getFullPathName();
+
+    return viewMode == ViewMode::favourites ? "*" : "?" + searchBox.getText();
+}
