@@ -54,7 +54,7 @@ void T519Slider::updateValueLabel (juce::uint32 now)
 {
     const auto alpha = fade.update (valueLabel.isBeingEdited() || isMouseButtonDown() || isMouseOver (true), now);
 
-    if (alpha > 0.0f && ! valueLabel.isVisible())
+    if (alpha > 0.0f && ! valueLabel.isBeingEdited())
         refreshLabelText();
 
     valueLabel.setAlpha (alpha);
