@@ -116,7 +116,8 @@ TEST (PrintedScales, BothVuNeedlesPointAtTheMarkOfASinesLevelAboveCal)
 {
     constexpr float calDb = -14.0f;
 
-    for (const auto vu : { -20.0f, -10.0f, -7.0f, -5.0f, -3.0f, 0.0f, 3.0f })
+    // Above 0 VU the marks cannot be told from the red band that they stand on.
+    for (const auto vu : { -20.0f, -10.0f, -7.0f, -5.0f, -3.0f, -2.0f, -1.0f, 0.0f })
     {
         const auto rms = steady (std::pow (10.0f, (calDb + vu) / 20.0f) / std::sqrt (2.0f));
 
