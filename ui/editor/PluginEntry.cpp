@@ -1,8 +1,8 @@
-#include "processor/PluginProcessor.h"
+#include "ui/editor/PluginEditor.h"
 
 juce::AudioProcessorEditor* PluginProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new PluginEditor (*this);
 }
 
 juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()

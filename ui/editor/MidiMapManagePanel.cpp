@@ -1,0 +1,176 @@
+#include "ui/editor/MidiMapManagePanel.h"
+
+#include "processor/PluginProcessor.h"
+#include "ui/editor/MidiMapConfirmOverlay.h"
+#include "ui/editor/MidiMapPanelLAF.h"
+#include "ui/editor/MidiMappingFiles.h"
+
+namespace t519p
+{
+namespace
+{
+constexpr int refreshIntervalMs = 500;
+
+constexpr auto searchHint = "Search by name, tag or CC number";
+constexpr auto emptyHint = "No MIDI mappings yet -- use Load... to bring in a mappings file.";
+} // namespace
+
+MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
+    : processor (owner), look (std::make_unique<PanelLAF>()), confirmOverlay (std::make_unique<ConfirmOverlay>())
+{
+    const auto& palette = uiPalette();
+    setLookAndFeel (look.get());
+
+    title.setJustificationType (juce::Justification::centred);
+    title.setColour (juce::Label::textColourId, palette.textPrimary);
+    addAndMakeVisible (title);
+
+    messageLabel.setJustificationType (juce::Justification::centred);
+    messageLabel.setColour (juce::Label::textColourId, palette.accentGold);
+    addChildComponent (messageLabel);
+
+    search.setColour (juce::TextEditor::textColourId, palette.textBright);
+    search.setTextToShowWhenEmpty (searchHint, palette.textPlaceholder);
+    search.setJustification (juce::Justification::centredLeft);
+    search.setIndents (PanelLAF::cellInset, 0);
+    search.onTextChange = [this] { applyFilter(); };
+    addAndMakeVisible (search);
+
+    setUpTable();
+
+    clearAllButton.setColour (juce::TextButton::textColourOffId, palette.dangerRed);
+    clearAllButton.onClick = [this] { confirmClearAll(); };
+    loadButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onLoad); };
+    saveButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onSave); };
+    defaultButton.onClick = [this] { report (MidiMappingFiles::setAsDefault (processor.midiLearnMap)); };
+    closeButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onClose); };
+
+    for (auto* button : getButtons())
+    {
+        button->setWantsKeyboardFocus (false);
+        addAndMakeVisible (button);
+    }
+
+    addChildComponent (*confirmOverlay);
+    sendLookAndFeelChange();
+    refresh();
+}
+
+MidiMapManagePanel::~MidiMapManagePanel()
+{
+    // The right-click menus of the search field and the table's header are windows of their own that use our look.
+    juce::PopupMenu::dismissAllActiveMenus();
+    setLookAndFeel (nullptr);
+}
+
+std::array<juce::TextButton*, 5> MidiMapManagePanel::getButtons()
+{
+    return { &clearAllButton, &loadButton, &saveButton, &defaultButton, &closeButton };
+}
+
+void MidiMapManagePanel::report (const juce::String& failure)
+{
+    messageLabel.setText (failure, juce::dontSendNotification);
+    messageLabel.setVisible (failure.isNotEmpty());
+    title.setVisible (failure.isEmpty());
+    messageHold.start (HoldMs::important);
+}
+
+void MidiMapManagePanel::tick (juce::uint32 now)
+{
+    if (messageHold.expire (now) && messageLabel.isVisible())
+        report ({});
+
+    refresh();
+}
+
+void MidiMapManagePanel::timerCallback()
+{
+    tick (juce::Time::getMillisecondCounter());
+}
+
+void MidiMapManagePanel::visibilityChanged()
+{
+    if (isVisible())
+    {
+        report ({});
+        refresh();
+        startTimer (refreshIntervalMs);
+    }
+    else
+    {
+        stopTimer();
+    }
+}
+
+void MidiMapManagePanel::confirmClearAll()
+{
+    if (const auto count = processor.midiLearnMap.getMappings().size(); count > 0)
+        askConfirm ("Remove ALL " + juce::String (count) + " MIDI mappings?",
+                    [this] { processor.midiLearnMap.clearAll(); });
+}
+
+void MidiMapManagePanel::confirmClear (const Row& row)
+{
+    askConfirm ("Remove this MIDI mapping?\n\n" + row.displayName + "   CC " + juce::String (row.cc),
+                [this, id = row.paramId] { processor.midiLearnMap.forget (id); });
+}
+
+void MidiMapManagePanel::askConfirm (const juce::String& message, std::function<void()> action)
+{
+    confirmOverlay->ask (message,
+                         [this, edit = std::move (action)]
+                         {
+                             report (MidiMappingFiles::change (processor.midiLearnMap, edit));
+                             refresh();
+                         });
+}
+
+void MidiMapManagePanel::paint (juce::Graphics& g)
+{
+    g.setGradientFill (juce::ColourGradient::vertical (uiPalette().panelGradientTop, uiPalette().panelGradientBottom,
+                                                       getLocalBounds()));
+    PanelLAF::drawBox (g, getLocalBounds());
+}
+
+void MidiMapManagePanel::paintOverChildren (juce::Graphics& g)
+{
+    if (! rows.empty())
+        return;
+
+    const auto top = table.getY() + table.getHeaderHeight() + proportionOfHeight (0.04f);
+    g.setColour (uiPalette().textSecondary);
+    g.setFont (compat::font (std::max (13.0f, 0.035f * (float) getHeight())));
+    g.drawFittedText (emptyHint, getLocalBounds().reduced (proportionOfWidth (0.08f), 0).withTop (top),
+                      juce::Justification::centredTop, 3);
+}
+
+void MidiMapManagePanel::resized()
+{
+    const auto titleHeight = std::max (18, proportionOfHeight (0.085f));
+    const auto searchHeight = std::max (16, proportionOfHeight (0.07f));
+    const auto buttonHeight = std::max (20, proportionOfHeight (0.085f));
+    const auto gap = std::max (4, proportionOfHeight (0.02f));
+    auto content = getLocalBounds().reduced (proportionOfWidth (0.022f));
+
+    title.setBounds (content.removeFromTop (titleHeight));
+    title.setFont (compat::font (0.62f * (float) titleHeight, juce::Font::bold));
+    messageLabel.setBounds (title.getBounds());
+    messageLabel.setFont (compat::font (0.46f * (float) titleHeight));
+    content.removeFromTop (gap);
+
+    search.setBounds (content.removeFromTop (searchHeight));
+    search.applyFontToAllText (compat::font (0.5f * (float) searchHeight));
+    content.removeFromTop (gap);
+
+    auto buttonRow = content.removeFromBottom (buttonHeight);
+    const auto buttons = getButtons();
+
+    for (auto* button : buttons)
+        button->setBounds (buttonRow.removeFromLeft (content.getWidth() / (int) buttons.size()).reduced (gap / 2, 0));
+
+    layOutTable (content.withTrimmedBottom (gap));
+    confirmOverlay->setBounds (getLocalBounds());
+}
+
+} // namespace t519p

@@ -1,0 +1,53 @@
+#include "ui/editor/MidiMappingFiles.h"
+
+namespace MidiMappingFiles
+{
+namespace
+{
+constexpr auto notSaved = "MIDI - could not write that mapping file. Nothing was saved.";
+constexpr auto notLoaded = "MIDI - could not read that mapping file. The mappings were NOT changed.";
+constexpr auto defaultNotSet = "MIDI - could not write the default mapping file. The default was NOT changed.";
+constexpr auto defaultNotCleared = "MIDI - could not delete the default mapping file. The default was NOT cleared.";
+constexpr auto currentNotStored = "MIDI - could not store the current mappings. Only this instance has the change.";
+
+juce::String unless (bool succeeded, const char* sentence)
+{
+    return succeeded ? "" : sentence;
+}
+} // namespace
+
+juce::String save (const MidiLearnMap& map, const juce::File& file)
+{
+    // Not withFileExtension, by which "Set 1.2" would silently replace "Set 1".
+    const auto target = file.hasFileExtension (MidiLearnMap::fileExtension)
+                            ? file
+                            : juce::File (file.getFullPathName() + MidiLearnMap::fileExtension);
+
+    return unless (map.saveToFile (target), notSaved);
+}
+
+juce::String load (MidiLearnMap& map, const juce::File& file)
+{
+    if (! map.loadFromFile (file))
+        return notLoaded;
+
+    return unless (map.saveCurrentIfDirty(), currentNotStored);
+}
+
+juce::String setAsDefault (const MidiLearnMap& map)
+{
+    return unless (map.saveAsDefault(), defaultNotSet);
+}
+
+juce::String clearDefault()
+{
+    return unless (MidiLearnMap::getDefaultFile().deleteFile(), defaultNotCleared);
+}
+
+juce::String change (MidiLearnMap& map, const std::function<void()>& edit)
+{
+    const auto before = map.getMappings();
+    edit();
+    return unless (map.saveCurrentIfDirty() || map.getMappings() == before, currentNotStored);
+}
+} // namespace MidiMappingFiles

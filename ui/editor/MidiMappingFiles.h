@@ -1,0 +1,19 @@
+#pragma once
+
+#include "processor/storage/MidiLearnMap.h"
+
+/** What the user can do to mapping files. Each returns "" or a sentence that says what went wrong. */
+namespace MidiMappingFiles
+{
+/** Adds the extension to a name that lacks it. */
+juce::String save (const MidiLearnMap&, const juce::File&);
+
+/** The file's mappings also become the ones that new instances start with. */
+juce::String load (MidiLearnMap&, const juce::File&);
+
+juce::String setAsDefault (const MidiLearnMap&);
+juce::String clearDefault();
+
+/** Runs an edit of the map and stores its outcome as the current mappings. */
+juce::String change (MidiLearnMap&, const std::function<void()>& edit);
+} // namespace MidiMappingFiles

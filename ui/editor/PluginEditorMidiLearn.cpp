@@ -1,0 +1,142 @@
+#include "platform/Paths.h"
+#include "ui/editor/MidiMappingFiles.h"
+#include "ui/editor/PluginEditor.h"
+
+void PluginEditor::buildMidiLearnRegistry()
+{
+    for (const auto& target : gui.getLearnTargets())
+    {
+        if (processor.midiLearnMap.indexOf (target.paramId) < 0)
+            continue;
+
+        target.hooks->shouldInterceptLeftClick = [this] { return processor.midiLearnMap.learnEnabled.load(); };
+        target.hooks->onLeftClickIntercepted = [this, target] { armForLearn (target.paramId); };
+        target.hooks->onRightClick = [this, target] { return showMidiForgetMenu (*target.control, target.paramId); };
+        learnTargets.push_back (target);
+    }
+
+    updateLearnMarks();
+}
+
+void PluginEditor::onMidiLearnClick()
+{
+    auto& map = processor.midiLearnMap;
+    map.learnEnabled = midiLearnButton->getToggleState();
+
+    if (! map.learnEnabled)
+    {
+        map.disarm();
+        map.saveCurrentIfDirty();
+    }
+
+    updateLearnMarks();
+}
+
+void PluginEditor::armForLearn (const juce::String& paramId)
+{
+    processor.midiLearnMap.arm (paramId);
+    updateLearnMarks();
+}
+
+bool PluginEditor::showMidiForgetMenu (juce::Component& control, const juce::String& paramId)
+{
+    const auto cc = processor.midiLearnMap.getControllerFor (paramId);
+
+    if (cc < 0)
+        return false;
+
+    const auto forget = [this, paramId] (int)
+    {
+        auto& map = processor.midiLearnMap;
+        reportMidiFailure (MidiMappingFiles::change (map, [&] { map.forget (paramId); }));
+    };
+
+    showInlineMenu (control, { 0, control.getHeight() },
+                    { { InlineMenu::makeItem (1, "MIDI Forget (CC " + juce::String (cc) + ")") } }, forget);
+    return true;
+}
+
+void PluginEditor::updateLearnMarks()
+{
+    const auto& map = processor.midiLearnMap;
+    std::vector<LearnMark> marks;
+
+    if (map.learnEnabled)
+        for (const auto& target : learnTargets)
+            marks.push_back ({ map.isArmed (target.paramId), map.getControllerFor (target.paramId) });
+
+    if (marks != learnMarks)
+    {
+        learnMarks = std::move (marks);
+        repaint();
+    }
+}
+
+void PluginEditor::paintOverChildren (juce::Graphics& g)
+{
+    if (learnMarks.empty() || ! gui.isVisible())
+        return;
+
+    // The marks belong to the panel, so they stay behind whatever covers it.
+    for (auto* cover : std::initializer_list<juce::Component*> { &bankBrowser, &menu })
+        if (cover->isVisible())
+            g.excludeClipRegion (cover->getBoundsInParent());
+
+    for (size_t i = 0; i < learnMarks.size(); ++i)
+    {
+        const auto& control = *learnTargets[i].control;
+        learnMarks[i].paint (g, getLocalArea (&control, control.getLocalBounds()));
+    }
+}
+
+void PluginEditor::saveMidiMappingsDialog()
+{
+    using Flags = juce::FileBrowserComponent;
+
+    chooseMappingFile (
+        "Save MIDI Mappings",
+        platform::childOf (MidiLearnMap::getMapFolder(), juce::String ("My Mappings") + MidiLearnMap::fileExtension),
+        Flags::saveMode | Flags::warnAboutOverwriting, &PluginEditor::saveMidiMappings);
+}
+
+void PluginEditor::loadMidiMappingsDialog()
+{
+    chooseMappingFile ("Load MIDI Mappings", MidiLearnMap::getMapFolder(), juce::FileBrowserComponent::openMode,
+                       &PluginEditor::loadMidiMappings);
+}
+
+void PluginEditor::chooseMappingFile (const juce::String& title, const juce::File& start, int flags,
+                                      void (PluginEditor::*onChosen) (const juce::File&))
+{
+    if (const auto folder = MidiLearnMap::getMapFolder(); folder != juce::File())
+        folder.createDirectory();
+
+    fileChooser = std::make_unique<juce::FileChooser> (title, start, juce::String ("*") + MidiLearnMap::fileExtension);
+    fileChooser->launchAsync (flags | juce::FileBrowserComponent::canSelectFiles,
+                              [editor = SafePointer<PluginEditor> (this), onChosen] (const juce::FileChooser& chooser)
+                              {
+                                  if (editor != nullptr && chooser.getResult() != juce::File())
+                                      std::invoke (onChosen, *editor, chooser.getResult());
+                              });
+}
+
+void PluginEditor::saveMidiMappings (const juce::File& file)
+{
+    reportMidiFailure (MidiMappingFiles::save (processor.midiLearnMap, file));
+}
+
+void PluginEditor::loadMidiMappings (const juce::File& file)
+{
+    reportMidiFailure (MidiMappingFiles::load (processor.midiLearnMap, file));
+
+    if (midiPanel != nullptr)
+        midiPanel->refresh();
+}
+
+void PluginEditor::reportMidiFailure (const juce::String& failure)
+{
+    if (isMidiPanelOpen())
+        midiPanel->report (failure);
+    else if (failure.isNotEmpty())
+        showHelpMessage (failure, HoldMs::important);
+}

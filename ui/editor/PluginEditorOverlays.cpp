@@ -1,0 +1,100 @@
+#include "ui/editor/Blur.h"
+#include "ui/editor/EditorSize.h"
+#include "ui/editor/PluginEditor.h"
+
+namespace
+{
+const juce::Colour backdropShade { 0x33000000 };
+} // namespace
+
+bool PluginEditor::isOverlayOpen() const
+{
+    return aboutBox.shown || aboutBox.isVisible() || isMidiPanelOpen() || bankBrowser.isVisible() || menu.isVisible();
+}
+
+bool PluginEditor::isMidiPanelOpen() const
+{
+    return midiPanel != nullptr && midiPanel->isVisible();
+}
+
+void PluginEditor::showAboutOverlay()
+{
+    aboutBox.shown = true;
+    syncAboutOverlay();
+}
+
+void PluginEditor::syncAboutOverlay()
+{
+    if (aboutBox.shown == aboutBox.isVisible())
+        return;
+
+    if (aboutBox.shown)
+        openOverlay (aboutBox);
+    else
+        closeOverlay (aboutBox);
+}
+
+void PluginEditor::showMidiManagePanel()
+{
+    if (midiPanel == nullptr)
+    {
+        midiPanel = std::make_unique<t519p::MidiMapManagePanel> (processor);
+        midiPanel->onLoad = [this] { loadMidiMappingsDialog(); };
+        midiPanel->onSave = [this] { saveMidiMappingsDialog(); };
+        midiPanel->onClose = [this] { closeOverlay (*midiPanel); };
+        midiPanel->setBounds (EditorSize::midiPanelBounds (getWidth(), getHeight()));
+        addChildComponent (*midiPanel);
+    }
+
+    openOverlay (*midiPanel);
+}
+
+void PluginEditor::openOverlay (juce::Component& overlay)
+{
+    menu.dismiss();
+    auto snapshot = createComponentSnapshot (getLocalBounds());
+    blur (snapshot);
+    overlayBackdrop = snapshot;
+
+    for (auto* child : getChildren())
+        if (child->isVisible() && child != resizableCorner.get())
+            hiddenChildren.push_back (child);
+
+    for (auto* child : hiddenChildren)
+        child->setVisible (false);
+
+    overlay.setVisible (true);
+    overlay.toFront (true);
+    repaint();
+}
+
+void PluginEditor::closeOverlay (juce::Component& overlay)
+{
+    overlay.setVisible (false);
+    overlayBackdrop = {};
+
+    for (auto* child : std::exchange (hiddenChildren, {}))
+        child->setVisible (true);
+
+    repaint();
+}
+
+void PluginEditor::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colours::black);
+
+    if (overlayBackdrop.isValid())
+    {
+        g.drawImage (overlayBackdrop, getLocalBounds().toFloat());
+        g.fillAll (backdropShade);
+    }
+}
+
+void PluginEditor::showInlineMenu (juce::Component& anchor, juce::Point<int> point, InlineMenu::Pages pages,
+                                   InlineMenu::ResultCallback onResult)
+{
+    const auto unscaled = getLocalPoint (&anchor, point).toFloat() / uiScale;
+
+    menu.show (*this, unscaled.roundToInt(), { PanelGeometry::baseWidth, PanelGeometry::baseHeight }, std::move (pages),
+               std::move (onResult));
+}

@@ -1,0 +1,101 @@
+#include "ui/editor/PluginEditor.h"
+
+#include <algorithm>
+
+namespace
+{
+juce::String slotLetter (int slot)
+{
+    return slot == 0 ? "A" : "B";
+}
+} // namespace
+
+juce::String& PluginEditor::shownPresetName()
+{
+    return processor.abSlots.labels[(size_t) processor.abSlots.getActive()];
+}
+
+ABSlotManager::ValueMap& PluginEditor::loadedValues()
+{
+    return processor.abSlots.valueMaps[(size_t) processor.abSlots.getActive()];
+}
+
+void PluginEditor::addBank()
+{
+    bankBrowser.onPresetLoaded = [this] (const juce::String& name) { handlePresetLoaded (name); };
+    bankBrowser.onPresetNameChanged = [this] (const juce::String& name) { handlePresetRenamed (name); };
+    bankBrowser.onMessage = [this] (const juce::String& text) { showHelpMessage (text, HoldMs::important); };
+    bankBrowser.setLoadedName (shownPresetName());
+    addChildComponent (bankBrowser);
+
+    bankBar.onNameClicked = [this] { bankBrowser.setOpen (! bankBrowser.isVisible()); };
+    bankBar.onStep = [this] (int delta) { bankBrowser.step (delta); };
+    bankBar.setCompact (gui.hasBackground());
+    addAndMakeVisible (bankBar);
+
+    // Nothing has been loaded or restored, not even the Default preset.
+    if (loadedValues().empty())
+        captureLoadedValues();
+
+    updatePresetBar();
+}
+
+void PluginEditor::handlePresetLoaded (const juce::String& name)
+{
+    captureLoadedValues();
+    handlePresetRenamed (name);
+}
+
+void PluginEditor::handlePresetRenamed (const juce::String& name)
+{
+    shownPresetName() = name;
+    bankBrowser.setLoadedName (name);
+    updatePresetBar();
+}
+
+void PluginEditor::captureLoadedValues()
+{
+    loadedValues() = processor.getParameterValues();
+}
+
+void PluginEditor::updatePresetBar()
+{
+    const auto hasMoved = [this] (const auto& entry)
+    {
+        const auto& [id, loadedValue] = entry;
+        return id != ParamIDs::dumpInfo && ! compat::exactlyEqual (processor.getParameterValue (id), loadedValue);
+    };
+
+    bankBar.setPresetName (shownPresetName());
+    bankBar.setModified (std::any_of (loadedValues().begin(), loadedValues().end(), hasMoved));
+}
+
+void PluginEditor::switchAB()
+{
+    const auto from = processor.abSlots.getActive();
+    const auto to = 1 - from;
+
+    if (processor.abSlots.switchTo (to) == ABSlotManager::SwitchResult::switched)
+    {
+        // Bypass is no part of a slot, so wherever it stands now is not a change to this one.
+        loadedValues()[ParamIDs::bypass] = processor.getParameterValue (ParamIDs::bypass);
+        showHelpMessage ("A/B - now on " + slotLetter (to) + ": " + shownPresetName() + ".");
+    }
+    else
+    {
+        showHelpMessage ("A/B - " + slotLetter (to) + " started from " + slotLetter (from)
+                         + "; change something, then compare.");
+    }
+
+    updatePresetBar();
+    abIcon->repaint();
+    copyIcon->repaint();
+}
+
+void PluginEditor::copyAB()
+{
+    const auto from = processor.abSlots.getActive();
+    processor.abSlots.copyActiveToOther();
+    showHelpMessage ("A/B - copied " + slotLetter (from) + " over " + slotLetter (1 - from)
+                     + "; both slots now match.");
+}
