@@ -303,9 +303,17 @@ int countDifferentPixels (const juce::Image& first, const juce::Image& second)
     const juce::Image::BitmapData secondPixels (second, juce::Image::BitmapData::readOnly);
     int count = 0;
 
+    // An edge that is painted through another clip region may be rounded the other way.
+    const auto differ = [] (juce::Colour a, juce::Colour b)
+    {
+        return std::max ({ std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                           std::abs (a.getBlue() - b.getBlue()), std::abs (a.getAlpha() - b.getAlpha()) })
+               > 1;
+    };
+
     for (int y = 0; y < first.getHeight(); ++y)
         for (int x = 0; x < first.getWidth(); ++x)
-            count += firstPixels.getPixelColour (x, y) != secondPixels.getPixelColour (x, y) ? 1 : 0;
+            count += differ (firstPixels.getPixelColour (x, y), secondPixels.getPixelColour (x, y)) ? 1 : 0;
 
     return count;
 }

@@ -118,5 +118,5 @@ juce::Button& findButton (const juce::Component& root, const juce::String& text)
 /** The row with this text in the InlineMenu that is open below the root. Throws when there is none. */
 TestWindow::Spot findMenuItem (const juce::Component& root, const juce::String& text);
 
-/** How many pixels differ between two pictures of the same size. */
+/** How many pixels differ, by more than rounding, between two pictures of the same size. */
 int countDifferentPixels (const juce::Image&, const juce::Image&);

@@ -1,0 +1,279 @@
+#include "tests/ui/editor/EditorTest.h"
+
+namespace test
+{
+namespace
+{
+using Panel = t519p::MidiMapManagePanel;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MidiLearn : public EditorTest
+{
+protected:
+    /** Drive on CC 1 and CC 70, Sag on CC 7, Bias on CC 12. */
+    void loadFourMappings()
+    {
+        const auto file = scratch().getChildFile ("Four.t519midi");
+        file.replaceWithText (R"(<T519MIDIMAP><map cc="1" param="kv_t519_drive_s"/><map cc="7" param="kv_t519_sag_s"/>
+            <map cc="12" param="kv_t519_bias_s"/><map cc="70" param="kv_t519_drive_s"/></T519MIDIMAP>)");
+        editor->loadMidiMappings (file);
+    }
+
+    static size_t countMappingsOfANewInstance() { return PluginProcessor().midiLearnMap.getMappings().size(); }
+
+    MidiLearnMap& map = processor.midiLearnMap;
+};
+
+TEST_F (MidiLearn, AClickArmsAControlWithoutMovingItAndTheNextControllerTakesIt)
+{
+    HostLog host (processor);
+    set (ParamIDs::sag, 30.0f);
+    host.take();
+    window->click (button ("MIDI LEARN"));
+
+    window->click (child (ParamIDs::bypass));
+    EXPECT_TRUE (map.isArmed (ParamIDs::bypass));
+    window->dragBy (child (ParamIDs::sag), 0, -30);
+    window->doubleClick (child (ParamIDs::sag));
+    EXPECT_EQ (host.take(), "");
+
+    map.handleController (20, 127);
+    EXPECT_EQ (map.getControllerFor (ParamIDs::sag), 20);
+    EXPECT_NEAR (child<T519Slider> (ParamIDs::sag).getValue(), 100.0, 0.001);
+}
+
+TEST_F (MidiLearn, LearnModeOutlivesTheEditorAndSwitchingItOffDisarms)
+{
+    const auto plain = window->snapshot();
+    window->click (button ("MIDI LEARN"));
+    window->click (child (ParamIDs::sag));
+    reopen();
+    EXPECT_TRUE (button ("MIDI LEARN").getToggleState());
+
+    window->snapshot();
+    window->click (button ("MIDI LEARN"));
+    map.handleController (20, 127);
+    EXPECT_THAT (map.getMappings(), IsEmpty());
+    EXPECT_EQ (countDifferentPixels (plain, window->snapshot()), 0);
+}
+
+TEST_F (MidiLearn, TheMarksStayBehindTheBrowser)
+{
+    window->click (bar());
+    const auto browser = [this] { return window->snapshot().getClippedImage (child<KVBankBrowser>().getBounds()); };
+    const auto plain = browser();
+
+    map.learnEnabled = true;
+    tick();
+    EXPECT_EQ (countDifferentPixels (plain, browser()), 0);
+}
+
+TEST_F (MidiLearn, ARightClickForgetsEveryControllerOfAMappedControl)
+{
+    reopenWithoutPictures();
+    loadFourMappings();
+
+    window->rightClick (child (ParamIDs::mix));
+    EXPECT_FALSE (child<InlineMenu>().isVisible());
+
+    window->rightClick (child (ParamIDs::drive));
+    window->click (findMenuItem (*editor, "MIDI Forget (CC 1)"));
+    EXPECT_EQ (map.getControllerFor (ParamIDs::drive), -1);
+    EXPECT_EQ (countMappingsOfANewInstance(), 2u);
+}
+
+TEST_F (MidiLearn, SavingAddsTheExtensionAndKeepsTheRestOfTheName)
+{
+    loadFourMappings();
+
+    for (auto* name : { "Set 1", "Set 1.2", "Set 2.t519midi" })
+        editor->saveMidiMappings (scratch().getChildFile (name));
+
+    for (auto* name : { "Set 1.t519midi", "Set 1.2.t519midi", "Set 2.t519midi" })
+    {
+        map.clearAll();
+        editor->loadMidiMappings (scratch().getChildFile (name));
+        EXPECT_EQ (map.getMappings().size(), 4u) << name;
+    }
+
+    EXPECT_EQ (stripText(), "");
+}
+
+TEST_F (MidiLearn, TheMenuSetsAndClearsTheDefaultMappings)
+{
+    choose ({ "MIDI", "Clear Default MIDI Mappings" });
+    EXPECT_TRUE (child<InlineMenu>().isVisible());
+
+    window->click (findMenuItem (*editor, "Set Current MIDI Mappings As Default"));
+    EXPECT_TRUE (MidiLearnMap::getDefaultFile().existsAsFile());
+
+    choose ({ "MIDI", "Clear Default MIDI Mappings" });
+    EXPECT_FALSE (MidiLearnMap::getDefaultFile().exists());
+    EXPECT_EQ (stripText(), "");
+}
+
+TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
+{
+    loadFourMappings();
+    ASSERT_TRUE (map.saveAsDefault());
+
+    // The default file goes, and something that cannot be deleted takes its place, while the menu offers to clear it.
+    choose ({ "MIDI" });
+    MidiLearnMap::getDefaultFile().deleteFile();
+    MidiLearnMap::getDefaultFile().getChildFile ("inside").create();
+    expectMessage ("MIDI - could not delete the default mapping file. The default was NOT cleared.", 4000,
+                   [this] { window->click (findMenuItem (*editor, "Clear Default MIDI Mappings")); });
+
+    blockFolder (MidiLearnMap::getMapFolder());
+    const auto unreachable = MidiLearnMap::getMapFolder().getChildFile ("Mine.t519midi");
+
+    expectMessage ("MIDI - could not write that mapping file. Nothing was saved.", 4000,
+                   [&] { editor->saveMidiMappings (unreachable); });
+    expectMessage ("MIDI - could not read that mapping file. The mappings were NOT changed.", 4000,
+                   [&] { editor->loadMidiMappings (unreachable); });
+    expectMessage ("MIDI - could not write the default mapping file. The default was NOT changed.", 4000,
+                   [this] {
+                       choose ({ "MIDI", "Set Current MIDI Mappings As Default" });
+                   });
+
+    window->rightClick (child (ParamIDs::sag));
+    expectMessage ("MIDI - could not store the current mappings. Only this instance has the change.", 4000,
+                   [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
+}
+
+class MappingManager : public MidiLearn
+{
+protected:
+    MappingManager()
+    {
+        loadFourMappings();
+        choose ({ "MIDI", "Manage MIDI Mappings..." });
+    }
+
+    Panel& panel() const { return child<Panel>(); }
+    juce::TableListBox& table() const { return child<juce::TableListBox>(); }
+
+    std::vector<int> listedControllers() const
+    {
+        std::vector<int> controllers;
+
+        for (const auto& row : panel().getVisibleRows())
+            controllers.push_back (row.cc);
+
+        return controllers;
+    }
+
+    void clickHeader (int column)
+    {
+        window->click ({ table().getHeader(), table().getHeader().getColumnPosition (column - 1).getCentre() });
+    }
+
+    void clickCell (int column, int row)
+    {
+        window->click ({ table(), table().getCellPosition (column, row, true).getCentre() });
+    }
+};
+
+TEST_F (MappingManager, SearchFindsNamesIdentifiersAndControllerNumbers)
+{
+    const std::pair<const char*, std::vector<int>> cases[] {
+        { "cc7", { 7, 70 } }, { " DRIVE ", { 1, 70 } },  { "t519_bias", { 12 } },
+        { "nothing", {} },    { " ", { 1, 7, 12, 70 } },
+    };
+
+    for (const auto& [text, expected] : cases)
+    {
+        findChild<juce::TextEditor> (panel()).selectAll();
+        window->type (text);
+        EXPECT_EQ (listedControllers(), expected) << text;
+    }
+}
+
+TEST_F (MappingManager, SortsByNameOrControllerWithTiesInControllerOrder)
+{
+    const std::pair<int, std::vector<int>> clicks[] {
+        { Panel::controllerColumn, { 70, 12, 7, 1 } },
+        { Panel::parameterColumn, { 12, 1, 70, 7 } },
+        { Panel::parameterColumn, { 7, 1, 70, 12 } },
+        { Panel::channelColumn, { 7, 1, 70, 12 } },
+    };
+
+    for (const auto& [column, expected] : clicks)
+    {
+        clickHeader (column);
+        EXPECT_EQ (listedControllers(), expected);
+    }
+}
+
+TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
+{
+    clickCell (Panel::modeColumn, 0);
+    EXPECT_ANY_THROW (button ("Delete"));
+
+    clickCell (Panel::clearColumn, 0);
+    window->click (button ("Close"));
+    window->click (button ("Cancel"));
+    EXPECT_THAT (listedControllers(), ElementsAre (1, 7, 12, 70));
+
+    clickCell (Panel::clearColumn, 3);
+    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(), "Remove this MIDI mapping?\n\nDrive   CC 70");
+    window->click (button ("Delete"));
+    EXPECT_THAT (listedControllers(), ElementsAre (7, 12));
+
+    window->click (button ("Clear All"));
+    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(), "Remove ALL 2 MIDI mappings?");
+    window->click (button ("Delete"));
+    EXPECT_THAT (listedControllers(), IsEmpty());
+    EXPECT_EQ (countMappingsOfANewInstance(), 0u);
+
+    window->click (button ("Clear All"));
+    EXPECT_ANY_THROW (button ("Delete"));
+}
+
+TEST_F (MappingManager, FollowsMappingsLearnedWhileItIsOpen)
+{
+    map.arm (ParamIDs::mix);
+    map.handleController (3, 0);
+    EXPECT_TRUE (pumpUntil ([this] { return listedControllers() == std::vector { 1, 3, 7, 12, 70 }; }));
+}
+
+TEST_F (MappingManager, ShowsFailuresItselfSinceItCoversTheStrip)
+{
+    const auto& message = findChild<juce::Label> (panel(), "message");
+    window->click (button ("Set As Default"));
+    EXPECT_TRUE (MidiLearnMap::getDefaultFile().existsAsFile());
+    EXPECT_FALSE (message.isShowing());
+
+    blockFolder (MidiLearnMap::getMapFolder());
+    const std::function<void()> failures[] {
+        [this] { button ("Set As Default").onClick(); },
+        [this] { editor->saveMidiMappings (MidiLearnMap::getDefaultFile()); },
+    };
+
+    for (const auto& fail : failures)
+    {
+        const auto before = now();
+        fail();
+        panel().tick (before + 3999);
+        EXPECT_TRUE (message.isShowing());
+        EXPECT_TRUE (message.getText().startsWith ("MIDI - could not write"));
+
+        panel().tick (now() + 4000);
+        EXPECT_FALSE (message.isShowing());
+    }
+}
+
+TEST_F (MappingManager, StaysCentredAsTheWindowIsResizedAndGivesThePanelBack)
+{
+    EXPECT_EQ (panel().getBounds().toString(), "205 101 500 303");
+    setWidth (1820);
+    EXPECT_EQ (panel().getBounds().toString(), "460 202 900 606");
+
+    window->click (button ("Close"));
+    EXPECT_FALSE (panel().isVisible());
+    EXPECT_FALSE (child<KVBankBrowser>().isVisible());
+    EXPECT_TRUE (child (ParamIDs::drive).isShowing());
+}
+} // namespace
+} // namespace test

@@ -1,0 +1,155 @@
+#include "tests/ui/editor/EditorTest.h"
+
+#include <thread>
+
+namespace test
+{
+namespace
+{
+class Compare : public EditorTest
+{
+protected:
+    void addPreset (const juce::String& name, float drive, const juce::String& note = {})
+    {
+        auto record = processor.capturePreset (name, note);
+        record.values[ParamIDs::drive] = drive;
+        ASSERT_TRUE (PresetFile::write (bank().getChildFile (name + kPresetExtension), record));
+    }
+
+    /** The bar's name, with a star for its dot. */
+    std::string barAfterTick()
+    {
+        tick();
+        return bar().getPresetName().toStdString() + (bar().isModified() ? "*" : "");
+    }
+
+    void switchSlot() { window->click (child ("A/B")); }
+};
+
+TEST_F (Compare, TheArrowsStepThroughTheBankInBothLayouts)
+{
+    addPreset ("Echo", 3.0f, "A description.");
+    addPreset ("Foxtrot", 6.0f);
+
+    window->click (child ("Next preset"));
+    EXPECT_THAT (stripText(), testing::HasSubstr ("A description."));
+    EXPECT_EQ (barAfterTick(), "Echo");
+    window->click (child ("Next preset"));
+    window->click (child ("Previous preset"));
+    EXPECT_EQ (barAfterTick(), "Echo");
+
+    reopenWithoutPictures();
+    window->click ({ bar(), bar().getWidth() - 5, 10 });
+    EXPECT_EQ (barAfterTick(), "Foxtrot");
+    EXPECT_NEAR (get (ParamIDs::drive), 6.0f, 0.001f);
+}
+
+TEST_F (Compare, EachSlotKeepsItsOwnSettingsAndDotAlsoWhileTheEditorIsClosed)
+{
+    expectMessage ("A/B - now on B: Default.", 1500, [this] { switchSlot(); });
+    set (ParamIDs::drive, 9.0f);
+    EXPECT_EQ (barAfterTick(), "Default*");
+
+    reopen();
+    EXPECT_EQ (barAfterTick(), "Default*");
+
+    window->snapshot();
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Default");
+    EXPECT_NEAR (get (ParamIDs::drive), 0.0f, 0.001f);
+    expectScreenIsCurrent();
+
+    reopen();
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Default*");
+    EXPECT_NEAR (get (ParamIDs::drive), 9.0f, 0.001f);
+}
+
+TEST_F (Compare, ASaveNamesAndCleansOnlyItsOwnSlotUntilThatIsCopied)
+{
+    set (ParamIDs::drive, 9.0f);
+    child<KVBankBrowser>().onPresetLoaded ("Mine");
+    reopen();
+    EXPECT_EQ (barAfterTick(), "Mine");
+
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Default");
+    switchSlot();
+
+    expectMessage ("A/B - copied A over B; both slots now match.", 1500, [this] { window->click (child ("Copy")); });
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Mine");
+    EXPECT_NEAR (get (ParamIDs::drive), 9.0f, 0.001f);
+
+    set (ParamIDs::drive, 1.0f);
+    child<KVBankBrowser>().onPresetNameChanged ("Renamed");
+    EXPECT_EQ (barAfterTick(), "Renamed*");
+}
+
+TEST_F (Compare, TheBypassIconIsOneGestureThatASwitchNeitherUndoesNorMarks)
+{
+    HostLog host (processor);
+    window->click (child ("Bypass"));
+    switchSlot();
+
+    EXPECT_EQ (host.take(), "begin Bypass, set Bypass, end Bypass");
+    EXPECT_FLOAT_EQ (get (ParamIDs::bypass), 1.0f);
+    EXPECT_EQ (barAfterTick(), "Default");
+
+    window->click (child ("Bypass"));
+    EXPECT_FLOAT_EQ (get (ParamIDs::bypass), 0.0f);
+}
+
+TEST_F (Compare, TheCopyIconStaysLitForAMomentAfterThePointerHasLeft)
+{
+    const auto icon = [this] { return window->snapshot().getClippedImage (child ("Copy").getBounds()); };
+    const auto resting = icon();
+
+    window->click (child ("Copy"));
+    window->moveAway();
+    EXPECT_GT (countDifferentPixels (resting, icon()), 0);
+
+    tick (130);
+    EXPECT_EQ (countDifferentPixels (resting, icon()), 0);
+}
+
+TEST_F (Compare, WithNothingEverLoadedTheSecondSlotStartsFromTheFirst)
+{
+    PresetFile::getDefaultPresetFile().replaceWithText ("no preset");
+    PluginProcessor unseeded;
+    PluginEditor otherEditor (unseeded);
+    TestWindow otherWindow (otherEditor);
+    otherEditor.stopTimer (PluginEditor::tickTimerId);
+    test::set (unseeded, ParamIDs::sag, 10.0f);
+
+    otherWindow.click (findChild (otherEditor, "A/B"));
+    EXPECT_EQ (findChild<juce::Label> (otherEditor, "Help strip").getText(),
+               "A/B - B started from A; change something, then compare.");
+    EXPECT_EQ (findChild<KVBankBar> (otherEditor).getPresetName(), "INIT");
+    EXPECT_TRUE (findChild<KVBankBar> (otherEditor).isModified());
+}
+
+TEST_F (Compare, ARestoreBringsItsNameAndClearsTheDotWhateverTheEditorIsDoing)
+{
+    addPreset ("Echo", 3.0f);
+    window->click (child ("Next preset"));
+    const auto state = saveState();
+
+    const std::function<void()> restores[] {
+        [&] { restoreState (state); },
+        [&] { restoreState (state), reopen(); },
+        [&] { std::thread ([&] { restoreState (state); }).join(), reopen(); },
+    };
+
+    for (const auto& restore : restores)
+    {
+        window->click (child ("Previous preset"));
+        set (ParamIDs::sag, 20.0f);
+        EXPECT_EQ (barAfterTick(), "Default*");
+
+        restore();
+        EXPECT_EQ (barAfterTick(), "Echo");
+    }
+}
+} // namespace
+} // namespace test
