@@ -12,32 +12,21 @@ namespace
 constexpr size_t maxStateBytes = 65536;
 constexpr int stateFormat = 1;
 
-template <typename Predicate>
-void removeChildrenIf (juce::XmlElement& parent, Predicate&& shouldGo)
+void removeChildrenNamed (juce::XmlElement& parent, const char* tag)
 {
-    for (auto* child = parent.getFirstChildElement(); child != nullptr;)
-    {
-        auto* next = child->getNextElement();
-
-        if (shouldGo (*child))
+    for (int i = parent.getNumChildElements(); --i >= 0;)
+        if (auto* child = parent.getChildElement (i); PresetFile::hasTag (*child, tag))
             parent.removeChildElement (child, true);
-
-        child = next;
-    }
 }
 
-/** Drops what a juce::ValueTree cannot hold and write back. For an attribute marked as base64 it would also
-    allocate whatever size the value claims.
-*/
+/** A juce::ValueTree cannot hold text, and for an attribute marked as base64 it allocates whatever size that claims. */
 void keepOnlyPlainXml (juce::XmlElement& element)
 {
     for (int i = element.getNumAttributes(); --i >= 0;)
-        if (const auto name = element.getAttributeName (i);
-            name.startsWith ("base64:") || ! juce::XmlElement::isValidXmlName (name))
+        if (const auto name = element.getAttributeName (i); name.startsWith ("base64:"))
             element.removeAttribute (name);
 
-    removeChildrenIf (element,
-                      [] (const auto& child) { return ! juce::XmlElement::isValidXmlName (child.getTagName()); });
+    element.deleteAllTextElements();
 
     for (auto* child : element.getChildIterator())
         keepOnlyPlainXml (*child);
@@ -164,10 +153,8 @@ void PluginProcessor::restoreTree (juce::XmlElement& xml)
 {
     xml.setTagName (StateKeys::root);
     keepOnlyPlainXml (xml);
-
-    removeChildrenIf (
-        xml, [] (const auto& child)
-        { return PresetFile::hasTag (child, StateKeys::midiMap) || PresetFile::hasTag (child, StateKeys::abSlots); });
+    removeChildrenNamed (xml, StateKeys::midiMap);
+    removeChildrenNamed (xml, StateKeys::abSlots);
 
     // JUCE takes any child with a parameter's identifier for that parameter, and one without a value for its default.
     for (auto* child : xml.getChildIterator())

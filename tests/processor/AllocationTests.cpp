@@ -1,4 +1,4 @@
-#include "tests/processor/ProcessorTest.h"
+#include "tests/support/ProcessorTest.h"
 
 // The linker sends every call of the C allocator in this program here, the C++ library's included.
 namespace

@@ -1,4 +1,4 @@
-#include "tests/processor/ProcessorTest.h"
+#include "tests/support/ProcessorTest.h"
 
 using Parameters = test::ProcessorTest;
 

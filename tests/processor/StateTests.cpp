@@ -1,7 +1,7 @@
 #include "processor/storage/PresetFile.h"
-#include "tests/processor/ProcessorTest.h"
 #include "tests/support/HandWritten.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/ProcessorTest.h"
 
 #include <thread>
 
