@@ -29,8 +29,8 @@ constexpr double fallbackSampleRate = 48000.0;
 constexpr double latestSeconds = 1.0e9;
 
 // Once the curve has swung across the whole tolerance band, the corrector's state no longer depends on where it was
-// before. That never takes longer than this, so after a jump it is all that has to be replayed.
-constexpr std::int64_t correctorMemorySeconds = 900;
+// before. That takes about three minutes at the most, so after a jump no more than this has to be replayed.
+constexpr std::int64_t correctorMemorySeconds = 256;
 } // namespace
 
 void CarrierDrift::prepare (double newSampleRate) noexcept
@@ -53,11 +53,13 @@ void CarrierDrift::setTime (double seconds) noexcept
         sampleCounter = std::llround (std::clamp (seconds, 0.0, latestSeconds) * sampleRate);
 }
 
-double CarrierDrift::next() noexcept
+CarrierDrift::Stretch CarrierDrift::next (int maxSamples) noexcept
 {
     update();
-    ++sampleCounter;
-    return value;
+    const auto numSamples =
+        std::min (maxSamples, samplesPerUpdate - static_cast<int> (sampleCounter % samplesPerUpdate));
+    sampleCounter += numSamples;
+    return { value, numSamples };
 }
 
 double CarrierDrift::curve (double seconds) noexcept

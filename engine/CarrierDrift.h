@@ -19,8 +19,14 @@ public:
     /** Sets the clock. A time that is not finite leaves it running as it was. */
     void setTime (double seconds) noexcept;
 
-    /** The relative error of the carrier's level at this sample. */
-    double next() noexcept;
+    struct Stretch
+    {
+        double value; // the relative error of the carrier's level
+        int numSamples;
+    };
+
+    /** Runs the clock on for as long as the value stays the same, or for maxSamples if that is less. */
+    Stretch next (int maxSamples) noexcept;
 
     /** The wander before correction. */
     static double curve (double seconds) noexcept;

@@ -1,6 +1,6 @@
 #include "engine/ModulatorStage.h"
 
-#include "engine/SoftFloor.h"
+#include "engine/Latch.h"
 #include "engine/TubeTable.h"
 
 #include <algorithm>
@@ -8,89 +8,94 @@
 
 namespace t519::stage
 {
+namespace
+{
+constexpr double rampMs = 50.0;
+
+constexpr double sagAttackSeconds = 0.06;
+constexpr double sagReleaseSeconds = 0.6;
+constexpr double thermalSeconds = 40.0;
+constexpr double thermalMeanSeconds = 180.0;
+constexpr double peakSeconds = 0.6;
+
+// Tubes that have long been idling with Bias at 0 %.
+constexpr ModulatorState warmedUp {
+    .thermalA = 0.318, .thermalB = 0.282, .thermalMean = 0.3, .sagFollower = 0.0, .peak = 0.0, .supplyDrop = 0.0
+};
+} // namespace
+
 void ModulatorStage::prepare (double sampleRate, int)
 {
-    table = &TubeTable::shared();
+    tubePlanes = TubeTable::shared().data();
 
-    for (auto* smoother : { &sagSmoother, &biasSmoother, &mismatchSmoother })
-        smoother->reset (sampleRate, 50.0);
+    for (auto* track : { &sagTrack, &biasTrack, &mismatchTrack })
+        track->reset (sampleRate, rampMs);
 
-    const auto decay = [sampleRate] (double seconds) { return std::exp (-1.0 / (seconds * sampleRate)); };
-    sagAttack = 1.0 - decay (0.06);
-    sagRelease = 1.0 - decay (0.6);
-    thermalRate = 1.0 - decay (40.0);
-    thermalMeanRate = 1.0 - decay (180.0);
-    peakDecay = decay (0.6);
+    const auto rateFor = [sampleRate] (double seconds) { return 1.0 - std::exp (-1.0 / (seconds * sampleRate)); };
+
+    rates = { .sagAttack = rateFor (sagAttackSeconds),
+              .sagRelease = rateFor (sagReleaseSeconds),
+              .thermal = rateFor (thermalSeconds),
+              .thermalMean = rateFor (thermalMeanSeconds),
+              .peakRelease = rateFor (peakSeconds) };
+
     drift.prepare (sampleRate);
     reset();
 }
 
 void ModulatorStage::reset() noexcept
 {
-    sagFollower = sagMeterValue = peak = 0.0;
-    thermalA = 0.318;
-    thermalB = 0.282;
-    thermalMean = 0.3;
+    state = warmedUp;
     drift.restart();
-    modulationPeak = sagMeter = 0.0f;
-    negativeClipFlag = positivePeakFlag = negativeWarnFlag = false;
+    publishMeters();
 
-    for (auto* smoother : { &sagSmoother, &biasSmoother, &mismatchSmoother })
-        smoother->snap();
+    for (auto* flag : { &negativeClipFlag, &positivePeakFlag, &negativeWarnFlag })
+        flag->store (false);
+
+    for (auto* track : { &sagTrack, &biasTrack, &mismatchTrack })
+        track->snap();
 }
 
 void ModulatorStage::applyTargets (double sag, double bias, double mismatch, double threshold) noexcept
 {
-    sagSmoother.setTarget (sag);
-    biasSmoother.setTarget (bias);
-    mismatchSmoother.setTarget (mismatch);
+    sagTrack.setTarget (sag);
+    biasTrack.setTarget (bias);
+    mismatchTrack.setTarget (mismatch);
     negWarnThreshold = threshold;
 }
 
 void ModulatorStage::process (core::StageBlock& block) noexcept
 {
-    for (int n = 0; n < block.numSamples; ++n)
+    for (int start = 0; start < block.numSamples;)
     {
-        auto& i = block.inPhase[n];
-        auto& q = block.quadrature[n];
-        const auto envelope = std::sqrt (i * i + q * q);
-        const auto modulation = envelope - 1.0;
-        const auto bias = biasSmoother.next();
+        const auto stretch = drift.next (std::min (core::maxRunLength, block.numSamples - start));
 
-        const auto idle = 0.3 * std::clamp (1.0 - 4.0 * bias, 0.0, 1.0);
-        thermalA += thermalRate * (1.06 * (std::clamp (modulation, 0.0, 1.2) + idle) - thermalA);
-        thermalB += thermalRate * (0.94 * (std::clamp (-modulation, 0.0, 1.2) + idle) - thermalB);
-        thermalMean += thermalMeanRate * (0.5 * (thermalA + thermalB) - thermalMean);
-        peak = std::max (peak * peakDecay, std::abs (modulation));
+        for (auto* track : { &sagTrack, &biasTrack, &mismatchTrack })
+            track->advance (stretch.numSamples);
 
-        if (modulation > 1.25)
-            positivePeakFlag = true;
+        const ModulatorRun run { .inPhase = block.inPhase + start,
+                                 .quadrature = block.quadrature + start,
+                                 .sag = sagTrack.data(),
+                                 .bias = biasTrack.data(),
+                                 .mismatch = mismatchTrack.data(),
+                                 .tubePlanes = tubePlanes,
+                                 .carrierLevel = 1.0 + stretch.value,
+                                 .negWarnThreshold = negWarnThreshold,
+                                 .numSamples = stretch.numSamples };
 
-        const auto heat = 0.06 * (thermalA - thermalB + 0.12 * thermalMean);
-        const auto mismatch = std::clamp (mismatchSmoother.next() + heat, 0.0, 1.0);
-        const auto level = 1.0 + drift.next();
-        auto v = table->lookup (modulation / level, bias, mismatch) * level;
-
-        if (v > 1.0)
-            v = 1.0 + 0.25 * std::tanh (4.0 * (v - 1.0));
-
-        sagFollower += (std::abs (v) > sagFollower ? sagAttack : sagRelease) * (std::abs (v) - sagFollower);
-        const auto supply = 1.0 - 0.15 * sagSmoother.next() * sagFollower;
-        sagMeterValue = 1.0 - supply * level;
-        v *= supply;
-
-        if (v < -negWarnThreshold)
-            negativeWarnFlag = true;
-
-        if (v < -0.999)
-            negativeClipFlag = true;
-
-        const auto gain = (core::softFloor (v, -0.999, 0.02) + 1.0) / std::max (0.001, envelope);
-        i *= gain;
-        q *= gain;
+        const auto warnings = kernels.modulate (run, rates, state);
+        core::latch (negativeClipFlag, warnings.negativeClip);
+        core::latch (positivePeakFlag, warnings.positivePeak);
+        core::latch (negativeWarnFlag, warnings.negativeWarn);
+        start += stretch.numSamples;
     }
 
-    modulationPeak = static_cast<float> (peak);
-    sagMeter = static_cast<float> (sagMeterValue);
+    publishMeters();
+}
+
+void ModulatorStage::publishMeters() noexcept
+{
+    modulationPeak.store (static_cast<float> (state.peak), std::memory_order_relaxed);
+    sagMeter.store (static_cast<float> (state.supplyDrop), std::memory_order_relaxed);
 }
 } // namespace t519::stage

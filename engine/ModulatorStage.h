@@ -1,19 +1,22 @@
 #pragma once
 
 #include "engine/CarrierDrift.h"
-#include "engine/RampSmoother.h"
+#include "engine/kernels/Kernels.h"
+#include "engine/ParameterTrack.h"
 #include "engine/TransmitterStage.h"
 
 #include <atomic>
 
 namespace t519::stage
 {
-class TubeTable;
-
 /** The push-pull tube modulator and its sagging supply. It bends the carrier's envelope and leaves its angle alone. */
 class ModulatorStage final : public core::TransmitterStage
 {
 public:
+    ModulatorStage() noexcept : ModulatorStage (core::bestInstructionSet()) {}
+    explicit ModulatorStage (core::InstructionSet set) noexcept : kernels (core::kernelsFor (set)) {}
+
+    /** The first call in a process builds the tube table. */
     void prepare (double sampleRate, int maxBlockSize) override;
     void reset() noexcept override;
     void process (core::StageBlock& block) noexcept override;
@@ -35,12 +38,18 @@ public:
     std::atomic<float> sagMeter { 0.0f };       // the supply's relative drop
 
 private:
-    const TubeTable* table = nullptr;
-    core::RampSmoother sagSmoother { 0.0 }, biasSmoother { 0.0 }, mismatchSmoother { 0.0 };
+    void publishMeters() noexcept;
+
+    const core::Kernels& kernels;
+    const double* tubePlanes = nullptr;
+
+    core::ParameterTrack sagTrack { core::RampSmoother (0.0) };
+    core::ParameterTrack biasTrack { core::RampSmoother (0.0) };
+    core::ParameterTrack mismatchTrack { core::RampSmoother (0.0) };
     double negWarnThreshold = 0.95;
+
     CarrierDrift drift;
-    double sagFollower = 0.0, sagAttack = 0.0, sagRelease = 0.0, sagMeterValue = 0.0;
-    double thermalA = 0.0, thermalB = 0.0, thermalMean = 0.0, thermalRate = 0.0, thermalMeanRate = 0.0;
-    double peak = 0.0, peakDecay = 0.0;
+    ModulatorRates rates {};
+    ModulatorState state {};
 };
 } // namespace t519::stage

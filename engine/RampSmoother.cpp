@@ -49,17 +49,6 @@ void RampSmoother::snap() noexcept
     remaining = 0;
 }
 
-double RampSmoother::next() noexcept
-{
-    if (samplesSinceChange <= window)
-        ++samplesSinceChange;
-
-    if (remaining > 0)
-        value = --remaining > 0 ? value + step : target;
-
-    return value;
-}
-
 int RampSmoother::samplesIn (double ms) const noexcept
 {
     return std::max (1, static_cast<int> (std::lround (ms * 0.001 * sampleRate)));

@@ -21,7 +21,24 @@ public:
 
     void setTarget (double newTarget) noexcept;
     void snap() noexcept;
-    double next() noexcept;
+    bool isRamping() const noexcept { return remaining > 0; }
+
+    double next() noexcept
+    {
+        if (remaining > 0)
+            value = --remaining > 0 ? value + step : target;
+
+        return hold (1);
+    }
+
+    /** Lets samples pass while there is no ramp. */
+    double hold (int numSamples) noexcept
+    {
+        if (samplesSinceChange <= window)
+            samplesSinceChange += numSamples;
+
+        return value;
+    }
 
 private:
     int samplesIn (double ms) const noexcept;

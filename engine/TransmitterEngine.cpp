@@ -1,156 +1,113 @@
 #include "engine/TransmitterEngine.h"
 
-#include "engine/FilterDesign.h"
-#include "engine/SoftFloor.h"
+#include "engine/Latch.h"
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 
 namespace t519::core
 {
-constexpr double twoPi = 2.0 * std::numbers::pi;
-
-void TransmitterEngine::prepare (double rate, int maxBlockSize)
+namespace
 {
-    oversampling = rate < 50000.0 ? 4 : rate < 100000.0 ? 2 : 1;
-    latencySamples = oversampling == 4 ? 123 : oversampling == 2 ? 99 : 0;
-    oversampledRate = rate * oversampling;
-    maxBlock = std::max (0, maxBlockSize);
+constexpr double initialDepth = 0.9;
+constexpr double depthRange = 0.45;
+constexpr double driveRangeDb = 64.0;
+constexpr double defaultRampMs = 5.0;
+} // namespace
 
-    const auto bandEdge = rate < 44100.0   ? rate * 20500.0 / 44100.0
-                          : rate < 46000.0 ? 20500.0
-                          : rate < 50000.0 ? 21500.0
-                          : rate < 90000.0 ? 22597.0
-                                           : 22677.0;
+TransmitterEngine::TransmitterEngine (InstructionSet instructionSet) noexcept
+    : kernels (kernelsFor (instructionSet)),
+      oversamplerLeft (instructionSet),
+      oversamplerRight (instructionSet),
+      depthTrack (RampSmoother (initialDepth, depthRange)),
+      driveTrack (RampSmoother (0.0, driveRangeDb))
+{
+}
 
-    for (std::size_t channel = 0; channel < 2; ++channel)
-    {
-        stage1[channel].setKernel (designKaiserLowpass (10.0, bandEdge / (2.0 * rate)));
-        stage2[channel].setKernel (designHalfBand (10.0));
-    }
-
-    for (auto* buffer : { &oversampled[0], &oversampled[1], &inPhase, &quadrature, &depthTrack, &gainTrack })
-        buffer->assign (static_cast<std::size_t> (maxBlock * oversampling), 0.0);
-
-    depthSmoother.reset (oversampledRate, 5.0);
-    driveSmoother.reset (oversampledRate, 5.0);
-    pilotIncrement = twoPi * 25.0 / oversampledRate;
-    stageLatency = stage != nullptr ? stage->getLatencySamples() : 0;
-
-    if (stage != nullptr)
-        stage->prepare (oversampledRate, maxBlock * oversampling);
-
-    reset();
+void TransmitterEngine::prepare (double sampleRate, int maxBlockSize)
+{
+    oversamplerLeft.prepare (sampleRate);
+    oversamplerRight.prepare (sampleRate);
+    preparedBlockSize = maxBlockSize;
+    prepareModem (sampleRate * oversamplerLeft.getFactor());
 }
 
 void TransmitterEngine::reset() noexcept
 {
-    encoderPilotPhase = 0.0;
-    decoderPilotPhase = -pilotIncrement * stageLatency;
-    depthSmoother.snap();
-
-    if (stage != nullptr)
-        stage->reset();
-
-    for (auto* resampler : { &stage1[0], &stage1[1], &stage2[0], &stage2[1] })
-        resampler->clear();
+    resetModem();
+    oversamplerLeft.clear();
+    oversamplerRight.clear();
 }
 
 void TransmitterEngine::setTargets (double depth, double driveDb, bool stereo) noexcept
 {
-    depthSmoother.setTarget (depth);
-    driveSmoother.setTarget (driveDb);
+    depthTrack.setTarget (depth);
+    driveTrack.setTarget (driveDb);
     stereoMode = stereo;
 }
 
 void TransmitterEngine::process (const double* inLeft, const double* inRight, double* outLeft, double* outRight,
                                  int numSamples) noexcept
 {
-    numSamples = std::min (numSamples, maxBlock);
-    const std::array inputs { inLeft, inRight };
-    const std::array outputs { outLeft, outRight };
+    const auto factor = oversamplerLeft.getFactor();
+    const auto runLength = maxRunLength / factor;
+    const auto end = std::min (numSamples, preparedBlockSize);
 
-    for (std::size_t channel = 0; channel < 2; ++channel)
-        for (int n = 0; n < numSamples; ++n)
-        {
-            auto* run = oversampled[channel].data() + n * oversampling;
-            run[0] = inputs[channel][n];
-
-            if (oversampling > 1)
-                stage1[channel].interpolate (run[0], run);
-
-            if (oversampling > 2)
-            {
-                const auto second = run[1];
-                stage2[channel].interpolate (run[0], run);
-                stage2[channel].interpolate (second, run + 2);
-            }
-        }
-
-    processModem (numSamples * oversampling);
-
-    for (std::size_t channel = 0; channel < 2; ++channel)
-        for (int n = 0; n < numSamples; ++n)
-        {
-            auto* run = oversampled[channel].data() + n * oversampling;
-
-            if (oversampling > 2)
-            {
-                run[0] = stage2[channel].decimate (run);
-                run[1] = stage2[channel].decimate (run + 2);
-            }
-
-            outputs[channel][n] = oversampling > 1 ? stage1[channel].decimate (run) : run[0];
-        }
-}
-
-double TransmitterEngine::nextPilot (double& phase) const noexcept
-{
-    const auto pilot = stereoMode ? 0.05 * std::sin (phase) : 0.0;
-    phase += pilotIncrement;
-
-    if (phase >= twoPi)
-        phase -= twoPi;
-
-    return pilot;
-}
-
-void TransmitterEngine::processModem (int numSamples) noexcept
-{
-    auto& [left, right] = oversampled;
-    const auto count = static_cast<std::size_t> (numSamples);
-
-    for (std::size_t n = 0; n < count; ++n)
+    for (int start = 0; start < end; start += runLength)
     {
-        depthTrack[n] = depthSmoother.next();
-        gainTrack[n] = std::exp (driveSmoother.next() * std::numbers::ln10 / 20.0);
-        auto sum = depthTrack[n] * gainTrack[n] * 0.5 * (left[n] + right[n]);
-        auto difference = depthTrack[n] * gainTrack[n] * 0.5 * (left[n] - right[n]);
-
-        if (std::abs (difference) > 1.0)
-            stereoOverloadFlag = true;
-
-        if (sum < -0.98)
-            negativeLimitFlag = true;
-
-        sum = softFloor (sum, -0.99, 0.01);
-
-        if (stereoMode)
-        {
-            sum = 5.7 * std::tanh (sum / 5.7);
-            difference = 0.955 * 5.7 * std::tanh (difference / 5.7);
-        }
-
-        if (1.0 + sum < 1.0e-6)
-            carrierCutoffFlag = true;
-
-        const auto envelope = softFloor (1.0 + sum, 1.0e-6, 0.02);
-        const auto i = stereoMode ? envelope + 0.02617 * difference : envelope;
-        const auto q = (stereoMode ? 0.99966 * difference : difference) + nextPilot (encoderPilotPhase);
-        const auto length = std::sqrt (i * i + q * q);
-        inPhase[n] = envelope * i / length;
-        quadrature[n] = envelope * q / length;
+        const auto length = std::min (runLength, end - start);
+        auto* const left = oversamplerLeft.up (inLeft + start, length);
+        auto* const right = oversamplerRight.up (inRight + start, length);
+        processModem (left, right, length * factor);
+        oversamplerLeft.down (outLeft + start, length);
+        oversamplerRight.down (outRight + start, length);
     }
+}
+
+void TransmitterEngine::prepareModem (double sampleRate)
+{
+    oversampledRate = sampleRate;
+    depthTrack.reset (sampleRate, defaultRampMs);
+    driveTrack.reset (sampleRate, defaultRampMs);
+    encoderPilot.prepare (sampleRate);
+    decoderPilot.prepare (sampleRate);
+    stageLatency = stage != nullptr ? stage->getLatencySamples() : 0;
+
+    if (stage != nullptr)
+        stage->prepare (sampleRate, maxRunLength);
+
+    resetModem();
+}
+
+void TransmitterEngine::resetModem() noexcept
+{
+    // The receiver's pilot has to cancel the encoder's as that leaves the stage.
+    encoderPilot.restart (0);
+    decoderPilot.restart (stageLatency);
+    depthTrack.snap();
+
+    if (stage != nullptr)
+        stage->reset();
+}
+
+void TransmitterEngine::processModem (double* left, double* right, int numSamples) noexcept
+{
+    depthTrack.advance (numSamples);
+    const auto numNewGains = driveTrack.advance (numSamples);
+    kernels.decibelsToGains (driveTrack.data(), gainTrack.data(), numNewGains);
+
+    const ModemRun run { .left = left,
+                         .right = right,
+                         .inPhase = inPhase.data(),
+                         .quadrature = quadrature.data(),
+                         .depth = depthTrack.data(),
+                         .gain = gainTrack.data(),
+                         .numSamples = numSamples,
+                         .stereo = stereoMode };
+
+    const auto warnings = kernels.encode (run, encoderPilot.advance (numSamples, stereoMode));
+    latch (carrierCutoffFlag, warnings.carrierCutoff);
+    latch (negativeLimitFlag, warnings.negativeLimit);
+    latch (stereoOverloadFlag, warnings.stereoOverload);
 
     if (stage != nullptr)
     {
@@ -158,14 +115,6 @@ void TransmitterEngine::processModem (int numSamples) noexcept
         stage->process (block);
     }
 
-    for (std::size_t n = 0; n < count; ++n)
-    {
-        const auto envelope = std::sqrt (inPhase[n] * inPhase[n] + quadrature[n] * quadrature[n]);
-        const auto i = std::max ({ inPhase[n], 1.0e-6, 0.05 * envelope });
-        const auto mono = (envelope - 1.0) / depthTrack[n];
-        const auto difference = (quadrature[n] / i * envelope - nextPilot (decoderPilotPhase)) / depthTrack[n];
-        left[n] = (mono + difference) / gainTrack[n];
-        right[n] = (mono - difference) / gainTrack[n];
-    }
+    kernels.receive (run, decoderPilot.advance (numSamples, stereoMode));
 }
 } // namespace t519::core

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/FirFilter.h"
-#include "engine/RampSmoother.h"
+#include "engine/Oversampler.h"
+#include "engine/ParameterTrack.h"
+#include "engine/PilotTone.h"
 #include "engine/TransmitterStage.h"
 
 #include <atomic>
@@ -12,6 +13,9 @@ namespace t519::core
 class TransmitterEngine
 {
 public:
+    TransmitterEngine() noexcept : TransmitterEngine (bestInstructionSet()) {}
+    explicit TransmitterEngine (InstructionSet instructionSet) noexcept;
+
     /** The stage is not owned. Without one the carrier reaches the receiver as it left the encoder. */
     void setStage (TransmitterStage* newStage) noexcept { stage = newStage; }
 
@@ -25,12 +29,12 @@ public:
     void setTargets (double depth, double driveDb, bool stereo) noexcept;
 
     /** Inputs and outputs may be the same arrays. Samples beyond the prepared block size are left alone.
-        The input must be finite and of a sane size: see safeSample().
+        The input must be finite and of a sane size (see safeSample), and the thread should be flushing denormals.
     */
     void process (const double* inLeft, const double* inRight, double* outLeft, double* outRight,
                   int numSamples) noexcept;
 
-    int getLatencySamples() const noexcept { return latencySamples; }
+    int getLatencySamples() const noexcept { return oversamplerLeft.getLatencySamples(); }
 
     // Set by the audio thread, cleared by whoever lights the lamp.
     std::atomic<bool> carrierCutoffFlag { false };  // the envelope fell to nothing
@@ -38,16 +42,22 @@ public:
     std::atomic<bool> stereoOverloadFlag { false }; // the difference went beyond full modulation
 
 private:
-    void processModem (int numSamples) noexcept;
-    double nextPilot (double& phase) const noexcept;
+    // The modem is everything between the way up and the way down. It works at the oversampled rate, a run at a time.
+    void prepareModem (double sampleRate);
+    void resetModem() noexcept;
+    void processModem (double* left, double* right, int numSamples) noexcept;
+
+    const Kernels& kernels;
+    Oversampler oversamplerLeft, oversamplerRight;
+    int preparedBlockSize = 0;
+    double oversampledRate = 0.0;
 
     TransmitterStage* stage = nullptr;
-    RampSmoother depthSmoother { 0.9, 0.45 }, driveSmoother { 0.0, 64.0 };
+    int stageLatency = 0;
+
     bool stereoMode = false;
-    double oversampledRate = 48000.0, pilotIncrement = 0.0, encoderPilotPhase = 0.0, decoderPilotPhase = 0.0;
-    int oversampling = 1, latencySamples = 0, stageLatency = 0, maxBlock = 0;
-    std::array<Resampler, 2> stage1, stage2;
-    std::array<std::vector<double>, 2> oversampled;
-    std::vector<double> inPhase, quadrature, depthTrack, gainTrack;
+    ParameterTrack depthTrack, driveTrack;
+    PilotTone encoderPilot, decoderPilot;
+    RunBuffer gainTrack {}, inPhase {}, quadrature {};
 };
 } // namespace t519::core

@@ -2,6 +2,9 @@
 
 namespace t519::stage
 {
+/** The position of the Bias control, from 0 to 1, at which the grids rest exactly at cut-off. */
+constexpr double classBPosition = 0.25;
+
 /** One of the modulator's two triodes. Volts and amperes. */
 struct TriodeCoefficients
 {
@@ -21,7 +24,7 @@ struct CircuitCoefficients
     double inputSwing = 250.0; // grid swing at full modulation
     double gridResistance = 50.0;
     double outputScale = 12000.0;
-    double biasLow = 8.0;    // the grids' distance from cut-off with Bias at 0 %; 25 % is class B
+    double biasLow = 8.0;    // the grids' distance from cut-off with Bias at 0 %
     double biasHigh = -12.0; // and with Bias at 100 %
     double mismatch = 0.5;   // how much stronger one tube of the mismatched pair is, and how much weaker the other
 };
