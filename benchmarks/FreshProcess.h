@@ -1,0 +1,30 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace bench
+{
+template <typename Work>
+double secondsTakenBy (Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+}
+
+/** A benchmark of something that is dear only the first time in a process. Define one at namespace scope.
+
+    Each iteration starts this program again, to do nothing but call the function, which returns the seconds that
+    count. They are shown as Time; the CPU column means nothing here.
+*/
+struct InFreshProcess
+{
+    InFreshProcess (const std::string& name, double (*measure)());
+
+    /** Does the work and returns true if this process was started for such an iteration. */
+    static bool serve (int argc, char** argv);
+};
+} // namespace bench
