@@ -2,6 +2,10 @@
 
 #include <xsimd/xsimd.hpp>
 
+#if defined(_MSC_VER)
+#include <intrin.h>
+#endif
+
 namespace t519::core
 {
 namespace

@@ -48,8 +48,8 @@ core::EncoderWarnings encode (core::ModemRun run, core::PilotRun pilot) noexcept
 {
     Batch lowestSum (0.0), widestDifference (0.0), lowestEnvelope (1.0);
 
-    // In two passes, with the phasor's arrays to hold what lies between, because the processor can overlap the long
-    // waits for a division only across short loops.
+    // In several passes, because the processor can overlap the long waits for a division only across short loops.
+    // Until the last, the phasor's arrays hold the sum and the difference.
     const auto matrix = [&] (auto at)
     {
         const auto scale = at.load (run.depth) * at.load (run.gain) * 0.5;

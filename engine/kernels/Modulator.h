@@ -163,6 +163,9 @@ private:
 
     // What each pass leaves for those after it.
     using Buffer = double[core::maxRunLength];
-    Buffer envelope, swing, warmingA, warmingB, tablePoint, tablePlane, output, load;
+    Buffer envelope, swing;    // swing is the modulation without its sign
+    Buffer warmingA, warmingB; // the pull on each tube's temperature
+    Buffer tablePoint, tablePlane;
+    Buffer output, load; // the modulation before the sag, and the sag follower's level
 };
 } // namespace t519::kernels
