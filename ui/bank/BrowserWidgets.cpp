@@ -1,6 +1,9 @@
 #include "ui/bank/BrowserWidgets.h"
 
+#include "platform/JuceCompat.h"
 #include "processor/storage/Identity.h"
+#include "ui/bank/Drawing.h"
+#include "ui/common/UiPalette.h"
 
 BrowserListBox::BrowserListBox (const juce::String& name, juce::ListBoxModel& listModel)
     : ListBox (name, &listModel), rows (listModel)
@@ -41,6 +44,32 @@ void BrowserListBox::resized()
 {
     getViewport()->setScrollBarThickness (getRowHeight() / 2);
     ListBox::resized();
+}
+
+juce::ScaledImage BrowserListBox::createSnapshotOfRows (const juce::SparseSet<int>& draggedRows, int& x, int& y)
+{
+    constexpr float fontHeight = 0.6f, margin = 0.4f;
+    constexpr int oversampling = 2;
+
+    const auto scale = bank::rowScale (oversampling * getRowHeight());
+    const auto name = rows.getNameForRow (draggedRows[0]);
+    const auto font = compat::font (scale.exact (fontHeight));
+    const auto width = (int) std::ceil (compat::textWidth (font, name)) + 2 * scale (margin);
+
+    // Opaque, as not every desktop can show a window that is not.
+    juce::Image label (juce::Image::RGB, std::min (width, oversampling * getWidth()), scale (1), false);
+    juce::Graphics g (label);
+    g.fillAll (uiPalette().panelFill);
+    g.setColour (uiPalette().outline);
+    g.drawRect (label.getBounds(), oversampling);
+    g.setColour (uiPalette().textPrimary);
+    g.setFont (font);
+    g.drawText (name, label.getBounds().reduced (scale (margin), 0), juce::Justification::centred);
+
+    // The label hangs from the pointer by its top left corner.
+    x = getWidth();
+    y = getHeight();
+    return { label, oversampling };
 }
 
 bool CatListBox::isInterestedInDragSource (const SourceDetails& details)

@@ -18,11 +18,16 @@ public:
     std::function<bool (const juce::KeyPress&)> onKey;
     std::function<void (int row)> onSelectionChanged;
 
+    juce::ListBoxModel& getRows() const noexcept { return rows; }
+
     /** Tells the model of a click on the row, or on the background, where this event lies. */
     void deliverClick (const juce::MouseEvent&);
 
     bool keyPressed (const juce::KeyPress&) override;
     void resized() override;
+
+    /** The picture that is dragged: a label with the row's name, small enough to leave the drop target in view. */
+    juce::ScaledImage createSnapshotOfRows (const juce::SparseSet<int>& draggedRows, int& x, int& y) override;
 
 private:
     juce::ListBoxModel& rows;

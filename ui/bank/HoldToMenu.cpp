@@ -26,6 +26,11 @@ bool HoldToMenu::endsLongPress (const juce::MouseEvent& e) const
     return firedPressTime == e.mouseDownTime && ! e.mods.isRightButtonDown();
 }
 
+bool HoldToMenu::hasTravelled (const juce::MouseEvent& e)
+{
+    return e.getDistanceFromDragStart() >= dragDistance;
+}
+
 void HoldToMenu::mouseDown (const juce::MouseEvent& e)
 {
     disarm();
@@ -41,7 +46,7 @@ void HoldToMenu::mouseDown (const juce::MouseEvent& e)
 
 void HoldToMenu::mouseDrag (const juce::MouseEvent& e)
 {
-    if (e.getDistanceFromDragStart() >= dragDistance && ! endsLongPress (e))
+    if (hasTravelled (e) && ! endsLongPress (e))
         disarm();
 }
 

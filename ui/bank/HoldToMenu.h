@@ -14,6 +14,9 @@ public:
     /** True for the release of a long press, which must not count as a click as well. */
     bool endsLongPress (const juce::MouseEvent&) const;
 
+    /** True once the pointer is too far from the press for a click or a long press. */
+    static bool hasTravelled (const juce::MouseEvent&);
+
     /** True while a button is down and the press is not to become a drag: it has hardly moved, or opened a menu. */
     bool isResting() const noexcept { return resting; }
 

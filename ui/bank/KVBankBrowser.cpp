@@ -183,7 +183,12 @@ void KVBankBrowser::parentSizeChanged()
 
 void KVBankBrowser::timerCallback()
 {
-    expireStatus();
+    tick (juce::Time::getMillisecondCounter());
+}
+
+void KVBankBrowser::tick (juce::uint32 now)
+{
+    expireStatus (now);
     tickCount = (tickCount + 1) % ticksPerScan;
 
     // The rows behind a form stay where they are.

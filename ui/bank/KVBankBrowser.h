@@ -54,6 +54,12 @@ public:
     /** What the status strip says. */
     juce::String getStripText() const;
 
+    /** True from the start of a background pass until its result has been posted. */
+    bool isScanning() const;
+
+    /** The work of the timer that runs while the browser is open. `now` is the millisecond counter. */
+    void tick (juce::uint32 now);
+
     void paint (juce::Graphics&) override;
     void resized() override;
     void visibilityChanged() override;
@@ -102,7 +108,7 @@ private:
 
     //== The status strip: KVBankBrowserStatus.cpp =====================================================================
     void showStatus (const juce::String& text);
-    void expireStatus();
+    void expireStatus (juce::uint32 now);
     void updateInfoStrip();
     void updateHoverHint();
     juce::String controlHint() const;

@@ -84,6 +84,10 @@ void KVBankBrowser::listBoxItemClicked (int row, const juce::MouseEvent& e)
     const auto preset = presets[row];
     selectPresetByPath (preset);
 
+    // A drag that could not start is still not a click.
+    if (HoldToMenu::hasTravelled (e))
+        return;
+
     if (e.mods.isRightButtonDown())
         showFileMenu (preset, e);
     else if (starHitTest (e))

@@ -41,6 +41,11 @@ void KVBankBrowser::startScan()
     pollThread->startPass (index, generation);
 }
 
+bool KVBankBrowser::isScanning() const
+{
+    return pollThread->isThreadRunning();
+}
+
 void KVBankBrowser::applyScanResult (const ScanResult& result)
 {
     const auto isCurrent = result.generation == generation;

@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr juce::uint32 statusHoldMs = 4000;
+constexpr int statusHoldMs = 4000;
 constexpr auto unreadableText = "(unreadable preset)";
 
 juce::String summarise (bool readable, const juce::StringArray& tags, const juce::String& description)
@@ -41,9 +41,9 @@ void KVBankBrowser::showStatus (const juce::String& text)
     repaint (stripArea);
 }
 
-void KVBankBrowser::expireStatus()
+void KVBankBrowser::expireStatus (juce::uint32 now)
 {
-    if (statusText.isNotEmpty() && juce::Time::getMillisecondCounter() - statusShownAt > statusHoldMs)
+    if (statusText.isNotEmpty() && (int) (now - statusShownAt) > statusHoldMs)
     {
         statusText.clear();
         repaint (stripArea);

@@ -1,0 +1,254 @@
+#include "tests/support/MessageLoop.h"
+#include "tests/ui/bank/BrowserUser.h"
+#include "ui/common/HelpSwitch.h"
+
+namespace test
+{
+namespace
+{
+using Key = juce::KeyPress;
+constexpr int ctrl = juce::ModifierKeys::commandModifier, shift = juce::ModifierKeys::shiftModifier;
+
+TEST_F (Browser, AClickLoadsADoubleClickAlsoClosesAndTheStarDoesNeither)
+{
+    putPreset ("A", { .drive = 1 });
+    putPreset ("Sub/B", { .drive = 2 });
+    open();
+
+    window.doubleClick (star ("A"));
+    EXPECT_EQ (strip(), "\"A\" un-starred.");
+    EXPECT_EQ (drive(), 0);
+
+    click (row ("A"));
+    EXPECT_EQ (drive(), 1);
+    EXPECT_TRUE (browser.isVisible());
+
+    fill ("search", "b");
+    window.doubleClick (row ("B"));
+    EXPECT_EQ (drive(), 2);
+    EXPECT_FALSE (browser.isVisible());
+    EXPECT_FALSE (frame.hasKeyboardFocus (true));
+
+    open();
+    EXPECT_EQ (fieldText ("search"), "");
+    EXPECT_EQ (rows(), "B");
+    EXPECT_EQ (selectedRow(), "B");
+}
+
+TEST_F (Browser, ALongPressOpensTheMenuAndLoadsNothing)
+{
+    putPreset ("A", { .drive = 1 });
+    open();
+
+    window.press (row ("A"));
+    window.moveBy (6, 0);
+    ASSERT_TRUE (pumpUntil ([this] { return frame.menu.isVisible(); }));
+    window.moveBy (20, 0);
+    window.moveBy (20, 0);
+    EXPECT_FALSE (browser.isDragAndDropActive());
+    window.release();
+
+    EXPECT_EQ (drive(), 0);
+    choose ("Load preset");
+    EXPECT_EQ (drive(), 1);
+}
+
+TEST_F (Browser, EachMenuOffersWhatAppliesWhereItWasOpened)
+{
+    putPreset ("Sub/A");
+    open();
+
+    const auto menuAt = [this] (TestWindow::Spot spot, const char* revealItem)
+    {
+        window.rightClick (spot);
+        const auto items = menuItems();
+        choose (revealItem);
+        return items;
+    };
+
+    EXPECT_EQ (menuAt (category ("Sub"), "Reveal in Finder"),
+               "(Sub)|New folder...|Rename folder...|Delete folder (1 presets)...|-|Reveal in Finder");
+    EXPECT_EQ (menuAt (row ("A"), "Reveal in Finder"),
+               "(A)|Load preset|-|Save here...|Rename...|Edit description and tags...|Tags|Delete|-|"
+               "Save these settings as the startup default|-|Reveal in Finder");
+    EXPECT_EQ (menuAt (belowRows (categoryList), "Reveal in Finder"), "(Preset bank)|New folder...|-|Reveal in Finder");
+    EXPECT_EQ (menuAt (category ("Favorites"), "Reveal preset bank in Finder"),
+               "(Favorites)|Reveal preset bank in Finder");
+    EXPECT_EQ (menuAt (belowRows (presetList), "Reveal in Finder"),
+               "(Favorites)|(Load preset)|-|(Save here...)|(Rename...)|(Edit description and tags...)|(Tags)|(Delete)|"
+               "-|Save these settings as the startup default|-|Reveal in Finder");
+
+    const auto root = bank().getFullPathName();
+    EXPECT_EQ (revealed(), juce::StringArray (folder ("Sub").getFullPathName(), preset ("Sub/A").getFullPathName(),
+                                              root, root, root));
+}
+
+TEST_F (Browser, CanBeWorkedFromTheKeyboardAlone)
+{
+    putPreset ("Sub/A", { .drive = 1 });
+    putPreset ("Sub/B", { .drive = 2 });
+    open();
+
+    press (Key::leftKey);
+    press (Key::downKey);
+    EXPECT_EQ (rows(), "A|B");
+    press (Key::rightKey);
+    EXPECT_EQ (drive(), 1);
+    press (Key::downKey);
+    EXPECT_EQ (drive(), 2);
+
+    press ('s', ctrl | shift);
+    window.type ("C");
+    press (Key::tabKey);
+    window.type ("one");
+    press (Key::returnKey);
+    window.type ("two");
+    press (Key::tabKey);
+    press (Key::returnKey);
+    EXPECT_EQ (stored ("Sub/C"), "2|one\ntwo|");
+
+    press (Key::homeKey);
+    EXPECT_EQ (drive(), 1) << "the list has the keys again";
+    EXPECT_FALSE (window.pressKey (Key::spaceKey)) << "the host's transport key";
+
+    press (Key::leftKey);
+    press (Key::backspaceKey);
+    EXPECT_THAT (question().toStdString(), testing::StartsWith ("Move the folder \"Sub\""));
+    press (Key::escapeKey);
+    EXPECT_TRUE (browser.isVisible());
+    press (Key::escapeKey);
+    EXPECT_FALSE (browser.isVisible());
+    EXPECT_EQ (listing (folder ("Sub")), "A.T519Preset|B.T519Preset|C.T519Preset");
+}
+
+TEST_F (Browser, TheSearchBoxHandsOverToTheListAndBack)
+{
+    putPreset ("Sub/Kick", { .drive = 1 });
+    putPreset ("Kit");
+    open();
+    click (star ("Kit"));
+    click (category ("Sub"));
+
+    click (category ("Search"));
+    window.type ("ki");
+    EXPECT_EQ (rows(), "Kit|Kick");
+    EXPECT_EQ (findChild<juce::Label> (browser, "count").getText(), "2 / 2");
+
+    press (Key::downKey);
+    EXPECT_EQ (selectedRow(), "Kit");
+    EXPECT_EQ (drive(), 0);
+    press (Key::upKey);
+    window.type ("c");
+    EXPECT_EQ (rows(), "Kick");
+
+    clickButton (utf8 ("★"));
+    rescan();
+    EXPECT_EQ (strip(), "nothing matches \"kic\". Descriptions and tags are searched too; type #tag to search tags "
+                        "only. The star is lit, so only favorites were considered.");
+    fill ("search", "k");
+    EXPECT_EQ (rows(), "Kit");
+
+    press (Key::escapeKey);
+    EXPECT_EQ (rows(), "Kick") << "the folder from before the search";
+    press (Key::escapeKey);
+    EXPECT_FALSE (browser.isVisible());
+}
+
+TEST_F (Browser, ARescanLeavesSearchResultsWhereTheUserScrolledThem)
+{
+    for (int number = 10; number < 60; ++number)
+        putPreset ("P" + juce::String (number));
+
+    open();
+    fill ("search", "p");
+    click (row ("P11"));
+    presetList.setVerticalPosition (1.0);
+    const auto position = presetList.getViewport()->getViewPositionY();
+
+    putPreset ("P01");
+    rescan();
+    EXPECT_EQ (selectedRow(), "P11");
+    EXPECT_EQ (presetList.getViewport()->getViewPositionY(), position);
+}
+
+TEST_F (Browser, AnOpenPanelHoldsTheListsStillAndLeavesTheStripInView)
+{
+    putPreset ("A", { .drive = 1 });
+    putPreset ("B", { .drive = 2 });
+    folder ("Sub").createDirectory();
+    open();
+    click (row ("A"));
+
+    for (const auto* button : { "DELETE", "RENAME" })
+    {
+        clickButton (button);
+        presetList.grabKeyboardFocus();
+
+        for (const auto key : { Key::downKey, Key::endKey, Key::deleteKey })
+            press (key);
+
+        press ('s', ctrl);
+        drag (row ("A"), category ("Sub"));
+        click ({ frame, 5, 5 });
+
+        EXPECT_TRUE (browser.isVisible());
+        EXPECT_EQ (selectedRow(), "A");
+        EXPECT_TRUE (preset ("A").exists());
+        EXPECT_NE (isFormOpen(), question().isNotEmpty());
+    }
+
+    EXPECT_LE (findChild (browser, "savePanel").getBottom(), presetList.getBottom());
+
+    putPreset ("C");
+    rescan();
+    browser.rebuildViewIfIdle();
+    EXPECT_EQ (rows(), "Default|A|B");
+
+    clickButton ("CLOSE");
+    open();
+    EXPECT_FALSE (isFormOpen());
+}
+
+TEST_F (Browser, AClickOutsideClosesItAndReachesNothingElse)
+{
+    open();
+    window.rightClick (row ("Default"));
+    click ({ frame, 5, 5 });
+    EXPECT_FALSE (frame.menu.isVisible());
+    EXPECT_TRUE (browser.isVisible());
+
+    click ({ frame, 5, 5 });
+    EXPECT_FALSE (browser.isVisible());
+    EXPECT_EQ (frame.presses, 0);
+
+    ASSERT_TRUE (pumpUntil ([this] { return frame.getComponentAt (5, 5) == &frame; }));
+}
+
+TEST_F (Browser, TheStripShowsAStatusThenAHintThenTheSelection)
+{
+    putPreset ("A", { .note = "soft", .tags = "warm,old" });
+    putPreset ("Bare");
+    putFile (preset ("Corrupt"));
+    open();
+    EXPECT_EQ (strip(), "hover a preset to read what it does. Click loads; double-click loads and closes.");
+
+    const auto hintAt = [this] (TestWindow::Spot spot) { return window.moveTo (spot), tick(), strip(); };
+
+    const auto before = juce::Time::getMillisecondCounter();
+    click (star ("A"));
+    browser.tick (before + 3999);
+    EXPECT_EQ (strip(), "\"A\" starred.");
+
+    EXPECT_EQ (hintAt (row ("A")), utf8 ("A  ·  warm, old  ·  soft"));
+    EXPECT_EQ (hintAt (row ("Corrupt")), "Corrupt  (unreadable preset)");
+    EXPECT_EQ (hintAt (findButton (browser, "DELETE")), "Moves the selected preset to the Trash.");
+
+    const juce::ScopedValueSetter<std::function<bool()>> helpOff (helpHintsEnabledHook(), [] { return false; });
+    EXPECT_EQ (hintAt (findButton (browser, "DELETE")), utf8 ("warm, old  ·  soft"));
+    EXPECT_EQ (hintAt (row ("Bare")), "Bare  (no description)");
+
+    putPreset ("Bare", { .note = "newer than the index" });
+    EXPECT_EQ (hintAt (row ("Bare")), utf8 ("Bare  ·  newer than the index"));
+}
+} // namespace
+} // namespace test

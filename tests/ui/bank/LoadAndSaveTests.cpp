@@ -1,0 +1,220 @@
+#include "tests/ui/bank/BrowserUser.h"
+
+namespace test
+{
+namespace
+{
+TEST_F (Browser, LoadsNothingFromAPresetThatIsCorruptOrGone)
+{
+    putPreset ("Good", { .drive = 5 });
+    putPreset ("Gone");
+    putFile (preset ("Corrupt"), "VC2!\xff\xff\xff\x7f<T519");
+    open();
+    click (row ("Good"));
+    preset ("Gone").deleteFile();
+
+    expectRefusal ([&] { click (row ("Gone")); }, "That preset moved or vanished; nothing was loaded.");
+    expectRefusal ([&] { clickButton ("RENAME"); }, "That preset moved or vanished; nothing was renamed.");
+    expectRefusal ([&] { window.doubleClick (row ("Corrupt")); }, "Could not read that file.");
+    EXPECT_TRUE (browser.isVisible());
+
+    clickButton ("TAGS");
+    EXPECT_EQ (menuItems(), "(Corrupt - tags)|((could not read that preset))");
+}
+
+TEST_F (Browser, StepsRoundTheListAndCarriesOnWhereAPresetWas)
+{
+    for (const auto* name : { "Set/A", "Set/B", "Set/C", "Set/D", "B" })
+        putPreset (name);
+
+    folder ("Empty").createDirectory();
+    const auto after = [this] (int delta) { return browser.step (delta), barName; };
+    const auto pick = [this] (const char* name) { open(), click (category (name)), clickButton ("CLOSE"); };
+
+    pick ("Set");
+    EXPECT_EQ (after (-1), "D");
+    EXPECT_EQ (after (1), "A");
+    EXPECT_EQ (after (-1), "D");
+    EXPECT_EQ (after (-1), "C");
+
+    preset ("Set/C").deleteFile();
+    preset ("Set/B").deleteFile();
+    EXPECT_EQ (after (-1), "A") << "from the neighbour that is left";
+
+    putPreset ("Set/B");
+    EXPECT_EQ (after (1), "B");
+    pick ("All");
+    EXPECT_EQ (after (-1), "Default") << "from the row of the same name";
+
+    pick ("Empty");
+    browser.step (1);
+    EXPECT_EQ (helpText, "Nothing to step through: this folder is empty. Open the browser and pick a folder.");
+}
+
+TEST_F (Browser, SaveAsRefusesWhatItMustAndKeepsTheFormAsTyped)
+{
+    putPreset ("Loaded");
+    putPreset ("Taken");
+    open();
+    click (row ("Loaded"));
+    clickButton ("SAVE AS");
+
+    const struct
+    {
+        juce::String name, description, tags, sentence;
+    } cases[] = {
+        { " ", "", "", "The name is empty." },
+        { "Loaded", "", "", "That IS the loaded preset. Use SAVE." },
+        { utf8 ("Taken — L"), "", "", "\"Taken\" is taken here. Pick another name, or rename the other one first." },
+        { "Bass_temp2", "", "",
+          "That ending (\"_temp\" and digits or the letters a to f) marks a temporary file, which search skips. "
+          "Pick another name." },
+        { "New", juce::String::repeatedString ("x", 201), "", "Description is 1 character over; the strip shows 200." },
+        { "New", "", "a,b,c,d,e,f,g,h,i,j,k,l,m", "That is 13 tags; the limit is 12." },
+    };
+
+    for (const auto& [name, description, tags, sentence] : cases)
+    {
+        fill ("name", name);
+        fill ("description", description);
+        fill ("tags", tags);
+        expectOkRefused (sentence);
+        EXPECT_EQ (fieldText ("name"), name);
+    }
+
+    EXPECT_EQ (findChild<juce::Label> (browser, "tagsCounter").getText(), "13 / 12");
+    fill ("tags", "");
+    fill ("description", " abc\n");
+    EXPECT_EQ (findChild<juce::Label> (browser, "descriptionCounter").getText(), "197");
+
+    {
+        const ReadOnlyFolder locked (bank());
+        expectOkRefused ("Could not write that file.");
+    }
+
+    click (category ("Favorites"));
+    expectOkRefused ("Pick a folder on the left to save into; Favorites is a view, not a folder. "
+                     "SAVE (overwrite the loaded preset) still works from here.");
+}
+
+TEST_F (Browser, ALockedPresetIsNeverWritten)
+{
+    putPreset ("Other", { .tags = "warm" });
+    lockFile (putPreset ("Locked"));
+    lockFile (preset ("Default"));
+    open();
+    click (row ("Locked"));
+
+    clickButton ("SAVE");
+    expectOkRefused ("Could not write that file.");
+    clickButton ("CANCEL");
+
+    clickButton ("TAGS");
+    expectRefusal ([&] { choose ("warm  (1)"); }, "Could not update that preset's tags.");
+
+    window.rightClick (row ("Locked"));
+    expectRefusal ([&] { choose ("Save these settings as the startup default"); },
+                   "Could not write the startup default.");
+
+    clickButton ("TAGS");
+    choose ("New tag...");
+    expectOkRefused ("Could not update that preset's description and tags.");
+}
+
+TEST_F (Browser, SaveWritesOnlyThePresetThatItsFormShows)
+{
+    putPreset ("Sub/First");
+    open();
+    expectRefusal ([&] { clickButton ("SAVE"); }, "Nothing loaded to overwrite. Use SAVE AS (or load a preset first).");
+
+    click (category ("Sub"));
+    click (row ("First"));
+    clickButton ("SAVE");
+    processor.setLoadedPreset (putPreset ("Second"), "Second");
+    expectOkRefused ("Another preset is loaded now (the host restored this session's state). Nothing was written.");
+
+    clickButton ("SAVE");
+    processor.clearLoadedPreset();
+    expectOkRefused (
+        "There is nothing loaded to overwrite any more (the host restored this session's state). Use SAVE AS.");
+    EXPECT_FALSE (isFormOpen());
+
+    click (row ("First"));
+    clickButton ("SAVE");
+    preset ("Sub/First").deleteFile();
+    expectOkRefused ("The loaded preset's file is gone (moved or deleted outside T519). Use SAVE AS.");
+}
+
+TEST_F (Browser, SaveDropsARoleFromTheFileNameOrSaysThatItCouldNot)
+{
+    const auto old = utf8 ("Warm — L");
+    putPreset (old, { .note = "Saved in L mode. Bright" });
+    folder ("Warm.T519Preset").createDirectory();
+    open();
+    click (row (old));
+    click (star (old));
+
+    setDrive (8);
+    clickButton ("SAVE");
+    clickButton ("OK");
+    EXPECT_EQ (strip(), "Saved, but could not rename the file to \"Warm\" (something took that name, or permissions). "
+                        "The name will follow on the next save.");
+    EXPECT_EQ (stored (old), "8|Bright|");
+    EXPECT_EQ (stars(), old);
+
+    folder ("Warm.T519Preset").deleteFile();
+    clickButton ("SAVE");
+    clickButton ("OK");
+    EXPECT_EQ (strip(), "Saved Warm");
+    EXPECT_EQ (listing (bank()), "Default.T519Preset|Warm.T519Preset");
+    EXPECT_EQ (stars(), "Warm");
+    EXPECT_EQ (processor.getLoadedPresetFile(), preset ("Warm"));
+}
+
+TEST_F (Browser, TheStartupDefaultTakesTheSoundAndKeepsItsTexts)
+{
+    putPreset ("Default", { .note = "mine", .tags = "home" });
+    putPreset ("Default 2");
+    open();
+    click (row ("Default"));
+    fill ("search", "default");
+
+    setDrive (6);
+    window.rightClick (belowRows (presetList));
+    choose ("Save these settings as the startup default");
+    EXPECT_THAT (strip().toStdString(), testing::StartsWith ("Saved as the startup default (in the bank root)"));
+    EXPECT_EQ (stored ("Default"), "6|mine|home");
+    EXPECT_EQ (selectedRow(), "Default");
+
+    clickButton ("SAVE");
+    clickButton ("OK");
+    EXPECT_EQ (strip(), "Saved Default");
+
+    click (row ("Default 2"));
+    clickButton ("SAVE");
+    clickButton ("OK");
+    EXPECT_EQ (strip(), "Saved Default 2 - your startup Default is kept unchanged");
+}
+
+TEST_F (Browser, TheTagMenuOffersTwelveTagsAndRespectsTheLimitOnDisk)
+{
+    putPreset ("Full", { .tags = "a,b,c,d,e,f,g,h,i,j,k,l" });
+    putPreset ("Other", { .tags = "Zed,echo" });
+    putPreset ("Own", { .tags = utf8 ("ÉCHO") });
+    putPreset ("Third", { .tags = "zed" });
+    open();
+    click (row ("Own"));
+
+    clickButton ("TAGS");
+    EXPECT_EQ (menuItems(), utf8 ("(Own - tags)|+ÉCHO  (2)|Zed  (2)|a  (1)|b  (1)|c  (1)|d  (1)|e  (1)|f  (1)|g  (1)|"
+                                  "h  (1)|i  (1)|j  (1)|-|New tag...|More tags... (14 in the bank)"));
+    choose (utf8 ("ÉCHO  (2)"));
+    EXPECT_EQ (strip(), utf8 ("\"ÉCHO\" removed from \"Own\"."));
+    EXPECT_EQ (stored ("Own"), "3||");
+
+    clickButton ("TAGS");
+    putPreset ("Own", { .tags = "a,b,c,d,e,f,g,h,i,j,k,l" });
+    expectRefusal ([&] { choose ("Zed  (2)"); }, "That is 13 tags; the limit is 12.");
+}
+} // namespace
+} // namespace test
