@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace t519::core
 {
 /** Moves a parameter to its target in a straight line, one step a sample.
@@ -35,7 +37,7 @@ public:
     double hold (int numSamples) noexcept
     {
         if (samplesSinceChange <= window)
-            samplesSinceChange += numSamples;
+            samplesSinceChange = std::min (samplesSinceChange + numSamples, window + 1);
 
         return value;
     }

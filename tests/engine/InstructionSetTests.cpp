@@ -28,7 +28,12 @@ protected:
         return low + (high - low) * std::ldexp (static_cast<double> (random()), -32);
     }
     bool oneIn (unsigned int n) { return random() % n == 0; }
-    int raggedLength() { return static_cast<int> (random() % (oneIn (3) ? 10 : maxBlockSize + 1)); }
+
+    int raggedLength()
+    {
+        const auto limit = oneIn (3) ? 10 : maxBlockSize + 1;
+        return static_cast<int> (between (0.0, limit));
+    }
 
     /** Sometimes to an end of its range, where the table ends too. */
     void moveAKnob (ChainSettings& settings)

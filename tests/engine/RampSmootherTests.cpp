@@ -64,4 +64,21 @@ TEST (RampSmoother, SpreadsAChangeOverTheTimeSinceTheLastIfThatWasRecent)
         EXPECT_EQ (samplesToReach (smoother, 2.0), rampMs) << msBetween;
     }
 }
+
+TEST (RampSmoother, CountsTheSameWhetherSamplesPassSinglyOrInRuns)
+{
+    auto singly = makeSmoother (64.0);
+    samplesToReach (singly, 1.0);
+    auto inRuns = singly;
+
+    for (int i = 0; i < 150; ++i)
+        singly.next();
+
+    inRuns.hold (150);
+
+    // A higher rate widens the window, which brings a count that had run out back into play.
+    singly.reset (2000.0, 50.0);
+    inRuns.reset (2000.0, 50.0);
+    EXPECT_EQ (samplesToReach (inRuns, 2.0), samplesToReach (singly, 2.0));
+}
 } // namespace
