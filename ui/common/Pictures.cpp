@@ -123,11 +123,6 @@ Filmstrip loadFilmstrip (Picture picture)
     return { loadPicture (picture), pictureFiles[indexOf (picture)].frameCount };
 }
 
-void releasePictures()
-{
-    DecodedPictures::deleteInstance();
-}
-
 WithheldPictures::WithheldPictures() : withheldBefore (withheld)
 {
     withheld = ~juce::uint64 { 0 };

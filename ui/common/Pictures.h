@@ -53,9 +53,6 @@ juce::Image loadPicture (Picture);
 /** The picture cut into its frames; empty when it is missing. */
 Filmstrip loadFilmstrip (Picture);
 
-/** Drops the decoded pictures, so that the next loadPicture decodes them again. */
-void releasePictures();
-
 struct PictureFile
 {
     Picture picture;
