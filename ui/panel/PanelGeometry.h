@@ -95,9 +95,6 @@ constexpr PerKnob<Strip> knobStrips {
     .outputTrim = { 203, 193, knobFrameCount },
 };
 
-/** The POWER and MATCH lamps: dark, then lit. */
-constexpr Strip lampButtonStrip { 85, 84, 2 };
-
 /** The ends of a knob's travel, in radians clockwise from twelve o'clock. */
 constexpr float rotaryStartAngle = 1.2f * std::numbers::pi_v<float>;
 constexpr float rotaryEndAngle = 2.8f * std::numbers::pi_v<float>;
@@ -206,8 +203,5 @@ constexpr HeaderLayout headerIcons {
     .ab = { 1575, 6, 96, 38 },
     .copy = { 1679, 6, 64, 38 },
 };
-
-constexpr int iconFrameCount = 2;
-constexpr int copyIconFrameCount = 4;
 
 } // namespace PanelGeometry

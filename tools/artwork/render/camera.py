@@ -52,7 +52,10 @@ def _surface_light(canvas, lamp, openness, view):
     diffuse *= 1 - 0.68 * smoothstep(0, 0.05, canvas.backlight[..., 0])
     fresnel = canvas.gloss * (1 + 6 * (1 - nz) ** 3)
     reflectance = tinted(canvas.metal, canvas.colour) + ((1 - canvas.metal) * fresnel)[..., None]
-    mirrored = studio.reflection(nx + view[0], ny + view[1], canvas.roughness) * reflectance
+    # Where the surface turns quickly from one sample to the next, a sharp reflection would break up into beads.
+    turning = np.hypot(np.gradient(nx, axis=1), np.gradient(ny, axis=0))
+    roughness = np.maximum(canvas.roughness, np.minimum(2.2 * turning, 0.65))
+    mirrored = studio.reflection(nx + view[0], ny + view[1], roughness) * reflectance
     return tinted(diffuse * (1 - canvas.metal), canvas.colour) + tinted((0.3 + 0.7 * lamp) * openness, mirrored)
 
 
@@ -67,12 +70,14 @@ def to_image(colour, alpha):
     return Image.fromarray(pixels)
 
 
-def photograph(canvas, exposure=1.0, view=(0.0, 0.0), bloom=((2.5, 0.05), (11, 0.06))):
+def photograph(canvas, exposure=1.0, view=(0.0, 0.0), bloom=((2.5, 0.015), (12, 0.03))):
     """Exposure scales the room's light and view tilts its reflections; both may vary over the canvas.
 
-    Bloom lists the (reach, strength) of the halos around whatever gives light itself.
+    Bloom lists the (reach, strength) of the halos around whatever gives light itself. This uses the canvas up.
     """
     lamp, openness = _lamp_visibility(canvas.height), _openness(canvas.height)
+
+    # Along an edge against open ground, the material has so far been thinned by its opacity.
     covered = np.maximum(canvas.opacity, 1e-4)
     for field in (canvas.roughness, canvas.metal, canvas.gloss):
         field /= covered

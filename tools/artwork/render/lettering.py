@@ -12,35 +12,36 @@ from .shapes import Rect, Shape, polar
 _MASTER_SIZE = 220
 _MASTER_MARGIN = 40
 
-# The engraver's 1 is a bare stroke that reads as an I, so it is given a flag this wide, as a share of its height.
-_FLAG_WIDTH = 0.17
-
 
 class Face(NamedTuple):
-    """Tracking and the weight added to every stroke are shares of the capitals' height."""
+    """Tracking, the weight added to every stroke and the flag are shares of the capitals' height.
+
+    The engraver's 1 is a bare stroke that reads as an I, so it is given a flag at its top.
+    """
 
     file: str
     tracking: float
     weight: float
+    flag: float = 0.0
     squeeze: float = 1.0
 
 
 # Pillow finds these among the system's fonts by their file names.
-LEGEND = Face("routed-gothic.ttf", 0.08, 0.04)
-FIGURES = Face("routed-gothic.ttf", 0.0, 0.04)
-NARROW = Face("routed-gothic-narrow.ttf", 0.05, 0.045)
+LEGEND = Face("routed-gothic.ttf", 0.08, 0.04, flag=0.17)
+FIGURES = Face("routed-gothic.ttf", 0.0, 0.04, flag=0.17)
+NARROW = Face("routed-gothic-narrow.ttf", 0.05, 0.045, flag=0.17)
 DISPLAY = Face("LeagueSpartan-SemiBold.otf", 0.20, 0.0)
 DISPLAY_SPACED = Face("LeagueSpartan-SemiBold.otf", 0.55, 0.0)
 
 
-def _draw_letter(image, letter, font, x, cap, flagged):
+def _draw_letter(image, letter, font, x, cap, flag):
     top, pen = 2 * _MASTER_MARGIN, ImageDraw.Draw(image)
     pen.text((x, top + cap), letter, 255, font, anchor="ls")
-    if flagged:
+    if letter == "1" and flag:
         left, _, right, _ = font.getmask(letter).getbbox()
         stroke = right - left
         start = (x + font.getlength(letter) / 2, top + stroke / 2)
-        end = (start[0] - 1.25 * _FLAG_WIDTH * cap, start[1] + _FLAG_WIDTH * cap)
+        end = (start[0] - 1.25 * flag, start[1] + flag)
         pen.line([start, end], 255, stroke)
         pen.ellipse(Rect.around(end, stroke, stroke).corners[::3], 255)
 
@@ -53,9 +54,7 @@ def _master(string, face):
     image = Image.new("L", (2 * _MASTER_SIZE * (len(string) + 1), cap + 4 * _MASTER_MARGIN))
     for i, letter in enumerate(string):
         x = 2 * _MASTER_MARGIN + font.getlength(string[:i + 1]) - font.getlength(letter) + i * face.tracking * cap
-        if face.file.startswith("routed"):
-            x += string[:i + 1].count("1") * _FLAG_WIDTH * cap
-        _draw_letter(image, letter, font, x, cap, flagged=letter == "1" and face.file.startswith("routed"))
+        _draw_letter(image, letter, font, x + string[:i + 1].count("1") * face.flag * cap, cap, face.flag * cap)
 
     left, _, right, _ = image.getbbox()
     ink = np.asarray(image)[:, left - _MASTER_MARGIN:right + _MASTER_MARGIN] > 127

@@ -59,26 +59,26 @@ DOOR = Material(rgb(0x314547), 0.62, gloss=0.03, finish=_stoved)
 BLACK_SATIN = Material(rgb(0x121415), 0.55, gloss=0.018, finish=_stoved)
 BLACK_ENAMEL = Material(rgb(0x0A0A0B), 0.12)
 BAKELITE = Material(rgb(0x140D0A), 0.12, gloss=0.055)
-VOID = Material(rgb(0x060606), 1.0, gloss=0.0)
+VOID = Material(rgb(0x030303), 1.0, gloss=0.0)
 
 CHROME = Material(rgb(0xE4E2DC), 0.10, metal=1.0, finish=_plated)
 NICKEL = Material(rgb(0xC9C4B6), 0.42, metal=1.0)
 SATIN_NICKEL = Material(rgb(0xD2CDBE), 0.85, metal=1.0, finish=_brushed)
-BRASS = Material(rgb(0xF0CB7C), 0.30, metal=1.0, finish=_plated)
-SATIN_BRASS = Material(rgb(0xE6C47E), 0.90, metal=1.0, finish=_brushed)
+BRASS = Material(rgb(0xF2C87E), 0.30, metal=1.0, finish=_plated)
+SATIN_BRASS = Material(rgb(0xE8BE7A), 0.90, metal=1.0, finish=_brushed)
 
-DIAL_CARD = Material(rgb(0xEFE4C8), 1.0, gloss=0.0, finish=_aged)
+DIAL_CARD = Material(rgb(0xF0E6CC), 1.0, gloss=0.0, finish=_aged)
 
 
 def paint(colour):
     return Material(rgb(colour), 1.0, gloss=0.0)
 
 
-IVORY = paint(0xF1EAD6)
-GOLD = paint(0xDDB45E)
+IVORY = paint(0xF6F0DE)
+GOLD = paint(0xE6BF6A)
 INK = paint(0x0E0B08)
 RED_INK = paint(0xA82014)
-ZONES = {"green": paint(0x3F8F58), "amber": paint(0xD09A34), "red": paint(0xB83628)}
+ZONES = {"green": paint(0x3F8F58), "amber": paint(0xD29C2C), "red": paint(0xB83628)}
 
 # The same for a dark ground that is lit only by the room.
 BRIGHT_ZONES = {"green": paint(0x55B070), "amber": paint(0xE0A83E), "red": paint(0xDC5242)}

@@ -23,5 +23,5 @@ def frames():
 
     # The lamp hangs near enough for its light to fall off, and its reflections to shift, across the cabinet.
     across, down = 2 * canvas.x / PANEL.bounds.width - 1, 2 * canvas.y / PANEL.bounds.height - 1
-    exposure = 0.66 + 0.62 * np.exp(-np.square(across / 0.85) - np.square((down + 0.35) / 1.15))
+    exposure = 0.74 + 0.56 * np.exp(-np.square(across / 0.85) - np.square((down + 0.35) / 1.15))
     return [photograph(canvas, exposure, view=(0.05 * across, 0.05 * down)).convert("RGB")]

@@ -49,10 +49,19 @@ def backlit_dial(canvas, opening, level, bulbs, reach):
 
     def light(patch):
         near = sum(bell(np.hypot(patch.x - x, patch.y - y), reach) for x, y in bulbs)
-        edge = 0.2 + 0.8 * smoothstep(-10, 34, patch.depth)
-        return tinted(edge, 0.36 * rgb(0xFFA648) + tinted(0.86 * near, rgb(0xFFDFA8)))
+        edge = 0.12 + 0.88 * smoothstep(-10, 30, patch.depth)
+        return tinted(edge, 0.40 * rgb(0xFFBC5C) + tinted(0.74 * near, rgb(0xFFDCB4)))
 
     canvas.light_from_behind(opening.grown(1), light)
+
+
+def vent(canvas, start, end, width):
+    """A slot punched through sheet steel."""
+    opening = line(start, end, width)
+    lip = canvas.patch(opening.grown(1.5))
+    canvas.height[lip.area] -= 1.4 * np.square(np.clip(lip.depth / 1.5, 0, 1))
+    canvas.print(opening.grown(1.5), m.BLACK_ENAMEL._replace(roughness=0.4, gloss=0.07))
+    canvas.print(opening, m.VOID)
 
 
 def glass(canvas, opening, strength=1.0):
@@ -64,6 +73,6 @@ def glass(canvas, opening, strength=1.0):
         sweep = v + 0.30 * u - 0.35 * (u - 0.6) ** 2
         sheet = smoothstep(0.47, 0.44, sweep) * (0.25 + 0.75 * smoothstep(0.5, 0.0, sweep))
         rim = bell(patch.depth - 2.2, 1.0) * smoothstep(0.55, 1.0, v)
-        return tinted(strength * (0.04 * sheet * smoothstep(1, 5, patch.depth) + 0.08 * rim), rgb(0xEAF2FF))
+        return tinted(strength * (0.03 * sheet * smoothstep(1, 5, patch.depth) + 0.08 * rim), rgb(0xF4F6F4))
 
     canvas.emit(opening, light)

@@ -2,8 +2,9 @@
 
 from ..geometry import HEADER
 from ..render.decal import Decal
+from ..render.fields import smoothstep
 from ..render.lettering import DISPLAY, text
-from ..render.shapes import Rect, arc, box, circle, line, polygon, union
+from ..render.shapes import Rect, arc, box, line, polygon, union
 
 _EDGE, _IDLE, _LIT, _BYPASSED, _GLYPH = 0x3B3B3B, 0x7E8C8E, 0xEBE6D7, 0xE0584A, 0x000000
 
@@ -17,6 +18,8 @@ def _key(bounds, glyph, face, lit_part=None):
     decal.fill(top, face)
     if lit_part:
         decal.fill(top & lit_part, _LIT)
+    decal.fill(top - top.moved(0, 1.5), 0xFFFFFF, 0.28)
+    decal.fill(top, 0x000000, 0.16 * smoothstep(-4, rect.bottom, decal.y))
     decal.fill(glyph, _GLYPH)
     return decal.image()
 

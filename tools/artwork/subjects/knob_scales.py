@@ -66,14 +66,18 @@ def draw(canvas):
         canvas.engrave(text(letters, (x, volts.centre[1]), 15, FIGURES, -side), m.GOLD)
     for zone, words in zip(KNOBS.mix_end_zones, KNOBS.mix_ends):
         x, y = zone.centre[0], zone.centre[1] - 8
-        hardware.plate(canvas, Rect.around((x, y), 48, 27), layout.BAY_LEVEL)
+        hardware.plate(canvas, Rect.around((x, y), zone.width + 1, 27), layout.BAY_LEVEL)
         canvas.print(text(words, (x, y), 13, NARROW), m.IVORY)
     for lamp, words in ((PANEL.power, "POWER"), (PANEL.match, "MATCH")):
         canvas.engrave(text(words, (lamp.centre[0], lamp.y + 3), 13, FIGURES), m.IVORY)
 
 
 def _centre(scale):
-    return Rect(scale.knob.bounds.x, scale.knob.bounds.y, *scale.knob.strip.size).centre
+    """The editor cuts a knob's bounds down to whole pixels, which at the default size moves it up and to the left.
+    The scale goes halfway with it, so that it looks centred at every size."""
+    exact = Rect(scale.knob.bounds.x, scale.knob.bounds.y, *scale.knob.strip.size)
+    at_half_size = Rect(*(2 * (length // 2) for length in exact))
+    return tuple((a + b) / 2 for a, b in zip(exact.centre, at_half_size.centre))
 
 
 def _inner_radius(scale):

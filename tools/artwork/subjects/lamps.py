@@ -6,14 +6,14 @@ from ..render import materials as m
 from ..render.camera import photograph
 from ..render.canvas import Canvas
 from ..render.fields import bell, rgb, tinted
-from ..render.shapes import Rect, circle, radius_and_bearing
+from ..render.shapes import Rect, circle
 
 # The glass, and the filament seen through it.
 RED = (0xFF2412, 0xFFB070)
 AMBER = (0xFF8C14, 0xFFE2A0)
 GREEN = (0x22E060, 0xD0FFC0)
 
-_HALO = ((2.5, 0.20), (7, 0.42))
+_HALO = ((2.5, 0.20), (6, 0.35), (11, 0.50))
 
 
 def _facets(x, y, radius, count):
@@ -36,12 +36,14 @@ def _frame(size, radius, colours, lit):
 
     jewel = circle((0, 0), stone - 0.4)
     count = 8 if radius < 20 else 10
-    canvas.mould(jewel, m.Material(0.045 * body, 0.12, gloss=0.05), lambda p: 3 + _facets(p.x, p.y, stone, count)[0])
+    canvas.mould(jewel, m.Material(0.03 * body, 0.12, gloss=0.05), lambda p: 3 + _facets(p.x, p.y, stone, count)[0])
 
     def light(p):
         sparkle = np.random.RandomState(5).uniform(0.45, 1.35, 64)[_facets(p.x, p.y, stone, count)[1]]
         if not lit:
-            return tinted(0.085 * sparkle ** 2 * bell(np.hypot(p.x - 0.15 * stone, p.y - 0.5 * stone), 0.6 * stone), body)
+            # The room's light gathers on the side away from the lamp.
+            gathered = bell(np.hypot(p.x / stone - 0.15, p.y / stone - 0.5), 0.6)
+            return tinted(0.07 * sparkle ** 2 * gathered, body)
         distance = np.hypot(p.x, p.y) / stone
         return (tinted(sparkle * (0.30 + 2.0 * bell(distance, 0.68)), body)
                 + tinted(sparkle * 1.7 * bell(distance, 0.36), filament))

@@ -7,7 +7,7 @@ BLACK, RED = 0x14100C, 0xC4281A
 _SHADOW_OFFSET = (3.0, 5.0)
 
 
-def needle(bounds, opening, pivot, degrees, length, colour, widths=(4.4, 1.8)):
+def needle(bounds, opening, pivot, degrees, length, colour, widths=(4.6, 2.3)):
     """Widths are those at the pivot and at the tip; only what lies within the opening shows."""
     blade = spoke(pivot, degrees, 0, length, *widths)
     decal = Decal(bounds)

@@ -5,9 +5,9 @@ import numpy as np
 from ..geometry import SCOPE
 from ..render import materials as m
 from ..render.canvas import chamfered
-from ..render.fields import bell, grain, rgb, tinted
+from ..render.fields import bell, grain, rgb, smoothstep, tinted
 from ..render.lettering import FIGURES, LEGEND, NARROW, text
-from ..render.shapes import Rect, box, circle, polar, spoke
+from ..render.shapes import Rect, box, circle, polar, radius_and_bearing, spoke
 from . import hardware, layout, segments
 from .layout import TOWER_LEVEL
 
@@ -22,20 +22,31 @@ _PHOSPHOR = rgb(0x6FE89A)
 def draw(canvas):
     tower = layout.TOWER
     panel = Rect.between(tower.x + 18, layout.WAIST - 7, tower.right - 18, layout.PLINTH_TOP - 3)
-    canvas.add(box(panel, 8), m.BLACK_SATIN, TOWER_LEVEL + 0.5, 1, 2)
+    canvas.add(box(panel, 8), m.BLACK_SATIN._replace(colour=rgb(0x181C1D)),
+               TOWER_LEVEL + 0.5, 1, 2)
     for corner in panel.grown(-16).corners:
         hardware.screw(canvas, corner)
     canvas.print(text("STATION MONITOR", (_CENTRE[0], panel.y + 29), 15, LEGEND), m.IVORY)
+    _vents(canvas, panel)
     _tube(canvas)
     _correlation_scale(canvas)
+
+
+def _vents(canvas, panel):
+    """In the four corners that the tube leaves, each slot stopping at the same distance from it."""
+    clearance = SCOPE.radius + 36
+    for dy in (sign * reach for sign in (-1, 1) for reach in range(112, 173, 15)):
+        for side in (-1, 1):
+            inner, outer = np.sqrt(clearance ** 2 - dy ** 2), panel.width / 2 - 16
+            hardware.vent(canvas, *((_CENTRE[0] + side * dx, _CENTRE[1] + dy) for dx in (inner, outer)), 6)
 
 
 def _tube(canvas):
     screen = circle(_CENTRE, SCOPE.radius - 3)
     hardware.bezel(canvas, screen.grown(10), TOWER_LEVEL + 5, 14)
-    canvas.add(screen.grown(10.5), m.BLACK_ENAMEL._replace(roughness=0.4), TOWER_LEVEL + 8, -5, 11, chamfered)
+    hood = m.BLACK_ENAMEL._replace(roughness=0.4, gloss=0.02)
+    canvas.add(screen.grown(10.5), hood, TOWER_LEVEL + 8, -5, 11, chamfered)
     canvas.add(screen, m.paint(0x08120E), TOWER_LEVEL - 2)
-    hardware.bezel(canvas, screen, TOWER_LEVEL + 3, 2.4)
 
     def afterglow(p):
         near = bell(np.hypot(p.x - _CENTRE[0], p.y - _CENTRE[1]), 0.8 * SCOPE.radius)
@@ -44,7 +55,16 @@ def _tube(canvas):
     canvas.emit(screen, afterglow)
     for shape, brightness in _graticule():
         canvas.emit(shape, lambda _: brightness * _PHOSPHOR)
-    hardware.glass(canvas, screen, 0.28)
+    canvas.emit(screen, _reflection)
+
+
+def _reflection(p):
+    """The lamp, bent by the tube's domed face."""
+    radius, bearing = radius_and_bearing(_CENTRE, p.x, p.y)
+    share = radius / SCOPE.radius
+    lamp = smoothstep(0.90, 0.875, share) * smoothstep(0.45, 0.95, share) ** 2 * bell(bearing + 22, 38)
+    bounce = bell(share - 0.93, 0.035) * bell(bearing % 360 - 160, 30)
+    return tinted(0.055 * lamp + 0.012 * bounce, rgb(0xEAF6F4))
 
 
 def _graticule():

@@ -2,6 +2,7 @@
 
 from ..render import materials as m
 from ..render.decal import Decal
+from ..render.fields import rgb
 from ..render.shapes import box
 
 # Dark, lit, and the hot centre.
@@ -14,7 +15,7 @@ _COLOURS = {
 
 def draw_dark(canvas, segments, level):
     for rect, colour in segments:
-        canvas.add(box(rect, 1), m.Material(m.rgb(_COLOURS[colour][0]), 0.3), level, 0.6, 1.2)
+        canvas.add(box(rect, 1), m.Material(rgb(_COLOURS[colour][0]), 0.3), level, 0.6, 1.2)
 
 
 def lit(bounds, segments):

@@ -90,7 +90,7 @@ def _scale(canvas, meter, movement):
     for value in values:
         width = 3.4 if value == meter.dial.highlight else 2.2
         canvas.print(spoke(pivot, bearing(value), inner - 11, outer + 4, width), m.INK)
-        canvas.print(text_beyond(meter.figure(value), pivot, outer + 8, bearing(value), 16), m.INK)
+        canvas.print(text_beyond(meter.figure(value), pivot, outer + 8, bearing(value), 15), m.INK)
     canvas.print(text(meter.unit, (pivot[0] + movement.side * 56, pivot[1] - 50), 13, FIGURES), m.INK)
 
 

@@ -4,8 +4,7 @@ import numpy as np
 
 from ..geometry import VU
 from ..render import materials as m
-from ..render.canvas import chamfered
-from ..render.decal import Decal
+from ..render.canvas import pillowed
 from ..render.lettering import DISPLAY, FIGURES, LEGEND, NARROW, signed, text
 from ..render.shapes import Rect, arc, box, circle, polar, spoke
 from . import hardware, layout, needles, segments
@@ -18,7 +17,6 @@ _PIVOT = (AXIS, _WINDOW.bottom + 56)
 _COVER = circle((AXIS, _PIVOT[1] + 20), 100)
 _SWEEP = 86
 _RADIUS = 188
-_UNNUMBERED = (-2, -1)
 _COLUMN_MARKS = (0, -5, -10, -15, -20)
 
 
@@ -31,9 +29,9 @@ def _bearing_of(vu):
 
 
 def draw(canvas):
-    canvas.add(_OPENING.grown(13), m.BLACK_ENAMEL, TOWER_LEVEL + 2, 6, 6)
+    canvas.add(_OPENING.grown(13), m.BLACK_ENAMEL, TOWER_LEVEL + 4, 5, 10, pillowed)
     bulbs = [(AXIS + side * 78, _WINDOW.bottom - 52) for side in (-1, 1)]
-    hardware.backlit_dial(canvas, _OPENING, TOWER_LEVEL - 7, bulbs, 100)
+    hardware.backlit_dial(canvas, _OPENING, TOWER_LEVEL - 3, bulbs, 100)
     _scale(canvas)
     canvas.mould(_COVER & _OPENING.grown(1), m.BLACK_ENAMEL,
                  lambda p: TOWER_LEVEL + 3 * np.sqrt(np.clip(-_COVER.distance(p.x, p.y) / 8, 0, 1)))
@@ -54,19 +52,19 @@ def _scale(canvas):
         canvas.print(text(str(abs(vu)), polar(_PIVOT, _RADIUS + 27, _bearing_of(vu)), 15, FIGURES), ink)
     for vu in (-15, -9, -8, -6, -4, -2.5, -1.5, -0.5):
         canvas.print(spoke(_PIVOT, _bearing_of(vu), _RADIUS - 2, _RADIUS + 7, 1.3), m.INK)
-    for travel in np.linspace(0, 1 / VU.full_scale, 11):
-        canvas.print(spoke(_PIVOT, _bearing(travel), _RADIUS - 8, _RADIUS - 1, 1.2), m.INK)
+    canvas.print(spoke(_PIVOT, _bearing(0), _RADIUS - 2, _RADIUS + 7, 2.2), m.INK)
+    canvas.print(arc(_PIVOT, _RADIUS - 12, _RADIUS - 7, _bearing(0), _bearing(1)), m.INK, 0.3)
 
-    canvas.print(text("-", (_WINDOW.x + 26, _WINDOW.y + 28), 20, FIGURES), m.INK)
+    canvas.print(text("\N{MINUS SIGN}", (_WINDOW.x + 26, _WINDOW.y + 28), 20, FIGURES), m.INK)
     canvas.print(text("+", (_WINDOW.right - 26, _WINDOW.y + 28), 20, FIGURES), m.RED_INK)
     canvas.print(text("VU", (AXIS, _WINDOW.y + 110), 25, DISPLAY), m.INK)
-    canvas.print(text("PROGRAM", (_WINDOW.x + 14, _WINDOW.bottom - 21), 13, FIGURES, -1), m.INK)
-    canvas.print(text("AIR", (_WINDOW.right - 14, _WINDOW.bottom - 21), 13, FIGURES, 1), m.RED_INK)
+    canvas.print(text("PROGRAM", (_WINDOW.x + 14, _WINDOW.bottom - 20), 13, NARROW, -1), m.INK)
+    canvas.print(text("AIR", (_WINDOW.right - 14, _WINDOW.bottom - 20), 13, NARROW, 1), m.RED_INK)
 
 
 def needle_frames(colour):
     # The red needle is the finer and the shorter, so that the black one still shows when they agree.
-    length, widths = (_RADIUS + 13, (6.0, 2.0)) if colour == needles.BLACK else (_RADIUS + 5, (4.0, 1.8))
+    length, widths = (_RADIUS + 13, (6.8, 2.5)) if colour == needles.BLACK else (_RADIUS + 5, (4.4, 2.2))
     return [needles.needle(_FRAME, _OPENING - _COVER.grown(-1), _PIVOT, _bearing(travel), length, colour, widths)
             for travel in np.linspace(0, 1, VU.needle_frames)]
 
@@ -116,4 +114,4 @@ def _cal_row(canvas):
     canvas.print(text("dBFS", (middle, y + 26.5), 12, FIGURES), m.IVORY)
     x = (rect.x + lamps[0][0] - 26) / 2
     canvas.print(text("VU CAL", (x, y - 11), 16, LEGEND), m.IVORY)
-    canvas.print(text("LEVEL THAT READS 0", (x, y + 15), 12, FIGURES), m.GOLD)
+    canvas.print(text("REFERENCE LEVEL", (x, y + 15), 12, LEGEND), m.GOLD)

@@ -118,7 +118,6 @@ constexpr std::array<float, 4> calValues { -18.0f, -14.0f, -10.0f, -6.0f };
 constexpr std::array<Rect, 4> calLamps {
     { { 222, 220, 65, 65 }, { 272, 220, 65, 65 }, { 321, 220, 65, 65 }, { 371, 220, 65, 65 } }
 };
-constexpr int calLampFrameCount = 2;
 } // namespace Vu
 
 //==============================================================================
@@ -128,13 +127,11 @@ namespace Limits
 constexpr std::array<Rect, 4> lamps {
     { { 35, 5, 66, 65 }, { 85, 5, 66, 65 }, { 135, 5, 66, 65 }, { 185, 5, 66, 65 } }
 };
-constexpr int lampFrameCount = 2;
 
 /** The wheel has one frame for each NEG. WARN threshold, in percent. */
 constexpr Rect wheel { 6, 27, 72, 47 };
 constexpr int minThreshold = 80;
 constexpr int maxThreshold = 95;
-constexpr int wheelFrameCount = maxThreshold - minThreshold + 1;
 } // namespace Limits
 
 //==============================================================================
