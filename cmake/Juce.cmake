@@ -8,6 +8,10 @@
 
 find_package(JUCE CONFIG REQUIRED)
 
+if(MINGW)
+    include(mingw/Workarounds)
+endif()
+
 # A JUCE module hands its sources to every target that links it. This takes them away, into `out`.
 function(t519_take_juce_sources out)
     set(sources "")

@@ -2,6 +2,7 @@
 #include "tools/host/Failure.h"
 #include "tools/host/Options.h"
 #include "tools/host/Player.h"
+#include "tools/host/System.h"
 
 #include <iostream>
 
@@ -17,6 +18,8 @@ void show (HostedPlugin& plugin, Clip clip, const Options& options)
 {
     if (juce::Desktop::getInstance().getDisplays().displays.isEmpty())
         throw Failure ("There is no display to show the editor on.");
+
+    keepWindowsPaintingUnderWine();
 
     const Player player (plugin, std::move (clip), options.sweptController);
     EditorWindow window (plugin.getInstance(), options.width);
@@ -62,14 +65,10 @@ int main (int argc, char** argv)
     juce::JUCEApplicationBase::createInstance = []() -> juce::JUCEApplicationBase* { return nullptr; };
 
     const juce::ScopedJuceInitialiser_GUI initialiser;
-    juce::StringArray arguments;
-
-    for (int i = 1; i < argc; ++i)
-        arguments.add (juce::String::fromUTF8 (argv[i]));
 
     try
     {
-        host::run (host::parseOptions (arguments));
+        host::run (host::parseOptions (host::readArguments (argc, argv)));
         return 0;
     }
     catch (const host::Failure& failure)
