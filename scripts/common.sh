@@ -13,6 +13,11 @@ linux_packages=(
     fonts-dejavu-core fonts-dejavu-extra xauth xvfb
 )
 
+windows_packages=(
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev libstb-dev googletest
+    wine wine64 libgl1 libglx-mesa0 libgl1-mesa-dri
+)
+
 # Installs those of the given Debian packages that are missing.
 install_packages() {
     local package missing=() as_root=()

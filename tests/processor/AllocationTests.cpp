@@ -3,8 +3,16 @@
 // The linker sends every call of the C allocator in this program here, the C++ library's included.
 namespace
 {
-thread_local volatile int numAllocations = 0;
+// Not thread_local: MinGW's own code for that calls malloc.
+std::atomic<juce::Thread::ThreadID> countedThread { nullptr };
+std::atomic<int> numAllocations { 0 };
+
+void countAllocation()
+{
+    if (juce::Thread::getCurrentThreadId() == countedThread)
+        ++numAllocations;
 }
+} // namespace
 
 extern "C" {
 void* __real_malloc (size_t);
@@ -13,19 +21,19 @@ void* __real_realloc (void*, size_t);
 
 void* __wrap_malloc (size_t size)
 {
-    numAllocations = numAllocations + 1;
+    countAllocation();
     return __real_malloc (size);
 }
 
 void* __wrap_calloc (size_t count, size_t size)
 {
-    numAllocations = numAllocations + 1;
+    countAllocation();
     return __real_calloc (count, size);
 }
 
 void* __wrap_realloc (void* block, size_t size)
 {
-    numAllocations = numAllocations + 1;
+    countAllocation();
     return __real_realloc (block, size);
 }
 }
@@ -38,6 +46,7 @@ using Allocation = test::ProcessorTest;
 template <typename Function>
 int allocationsIn (Function&& function)
 {
+    countedThread = juce::Thread::getCurrentThreadId();
     const int before = numAllocations;
     function();
     return numAllocations - before;

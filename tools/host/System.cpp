@@ -40,7 +40,7 @@ void keepWindowsPaintingUnderWine()
     Microsoft::WRL::ComPtr<IDXGIAdapter> adapter;
     Microsoft::WRL::ComPtr<IDXGIOutput> output;
 
-    if (FAILED (CreateDXGIFactory (__uuidof (IDXGIFactory), reinterpret_cast<void**> (factory.GetAddressOf())))
+    if (FAILED (CreateDXGIFactory (__uuidof(IDXGIFactory), reinterpret_cast<void**> (factory.GetAddressOf())))
         || FAILED (factory->EnumAdapters (0, &adapter)) || FAILED (adapter->EnumOutputs (0, &output)))
         return;
 
