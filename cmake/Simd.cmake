@@ -14,8 +14,3 @@ if(MSVC)
 else()
     set(T519_AVX2_OPTIONS -mavx2 -mfma)
 endif()
-
-# MinGW's GCC aligns the stack to 16 bytes, yet spills AVX registers with instructions that need 32.
-if(MINGW AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
-    list(APPEND T519_AVX2_OPTIONS -Wa,-muse-unaligned-vector-move)
-endif()

@@ -32,7 +32,7 @@ TEST_F (System, UsesThePublicDocumentsAndTheRoamingFolder)
 
 TEST_F (System, DeletedFilesAndFoldersAreInTheRecycleBin)
 {
-    // scripts/test sets this to the folder in which its Wine keeps the Recycle Bin.
+    // scripts/with-wine sets this to the folder in which its Wine keeps the Recycle Bin.
     const auto path = juce::SystemStats::getEnvironmentVariable ("T519_THROWAWAY_RECYCLE_BIN", {});
 
     if (path.isEmpty())
