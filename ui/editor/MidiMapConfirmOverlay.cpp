@@ -69,6 +69,9 @@ void MidiMapManagePanel::ConfirmOverlay::resized()
     auto row = box.removeFromBottom (buttonRowHeight()).reduced (shareOf (box.getWidth(), 0.06f), 0);
     const auto gap = shareOf (row.getWidth(), 0.04f);
 
+    // Clear of the box's outline.
+    row.removeFromBottom (gap);
+
     cancelButton.setBounds (row.removeFromRight (row.getWidth() / 2 - gap / 2));
     deleteButton.setBounds (row.withTrimmedRight (gap));
 }

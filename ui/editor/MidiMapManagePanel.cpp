@@ -21,6 +21,9 @@ MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
     const auto& palette = uiPalette();
     setLookAndFeel (look.get());
 
+    // Until it is clicked, the search field shows its hint and leaves the keys to the host.
+    setWantsKeyboardFocus (true);
+
     title.setJustificationType (juce::Justification::centred);
     title.setColour (juce::Label::textColourId, palette.textPrimary);
     addAndMakeVisible (title);

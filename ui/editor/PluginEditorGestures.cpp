@@ -20,12 +20,15 @@ constexpr std::array scopeViewOrder { ScopeView::dots, ScopeView::line, ScopeVie
 
 int findIsolatedKnob (PluginGUI& gui)
 {
-    const auto keys = juce::ModifierKeys::getCurrentModifiersRealtime();
-
-    if (keys.isCtrlDown() && keys.isAltDown())
-        for (const auto& [id, bit] : defeatBits)
-            if (gui.getKnob (id).isMouseOver (true))
-                return bit;
+    for (const auto& [id, bit] : defeatBits)
+    {
+        if (gui.getKnob (id).isMouseOver (true))
+        {
+            // In real time, because the window is told of modifier keys only while it has the focus.
+            const auto keys = juce::ModifierKeys::getCurrentModifiersRealtime();
+            return keys.isCtrlDown() && keys.isAltDown() ? bit : 0;
+        }
+    }
 
     return 0;
 }

@@ -78,7 +78,7 @@ void PluginEditor::paintOverChildren (juce::Graphics& g)
         return;
 
     // The marks belong to the panel, so they stay behind whatever covers it.
-    for (auto* cover : std::initializer_list<juce::Component*> { &bankBrowser, &menu })
+    for (auto* cover : std::initializer_list<juce::Component*> { &helpLabel, &bankBrowser, &menu })
         if (cover->isVisible())
             g.excludeClipRegion (cover->getBoundsInParent());
 

@@ -103,8 +103,9 @@ TEST_F (Editor, LeavesKeysToTheHostWhateverWasClickedLast)
     expectKeysPassThrough ("closing About");
 
     choose ({ "MIDI", "Manage MIDI Mappings..." });
+    expectKeysPassThrough ("opening the mapping manager");
     window->click (button ("Close"));
-    expectKeysPassThrough ("the mapping manager");
+    expectKeysPassThrough ("closing the mapping manager");
 
     window->click (bar());
     EXPECT_FALSE (window->pressKey (juce::KeyPress::spaceKey));

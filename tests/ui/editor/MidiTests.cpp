@@ -182,9 +182,12 @@ TEST_F (MappingManager, SearchFindsNamesIdentifiersAndControllerNumbers)
         { "nothing", {} },    { " ", { 1, 7, 12, 70 } },
     };
 
+    auto& search = findChild<juce::TextEditor> (panel());
+    window->click (search);
+
     for (const auto& [text, expected] : cases)
     {
-        findChild<juce::TextEditor> (panel()).selectAll();
+        search.selectAll();
         window->type (text);
         EXPECT_EQ (listedControllers(), expected) << text;
     }
