@@ -49,6 +49,7 @@ void MidiMapManagePanel::setUpTable()
 
     table.setModel (this);
     table.setOutlineThickness (1);
+    table.setAutoSizeMenuOptionShown (false);
 
     // The columns fill the table, so the outline and the other scroll bar would always call for this one.
     table.getViewport()->setScrollBarsShown (true, false);

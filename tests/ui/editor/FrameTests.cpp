@@ -135,6 +135,15 @@ TEST_F (Editor, CanBeClosedWithAnythingOpen)
     }
 }
 
+TEST_F (Editor, ClosingInTheMiddleOfADragEndsTheHostsGesture)
+{
+    HostLog host (processor);
+    window->press (child (ParamIDs::drive));
+    window->moveBy (0, -20);
+    close();
+    EXPECT_EQ (host.take(), "begin Drive, set Drive, end Drive");
+}
+
 TEST_F (Editor, OpensAndClosesBesideAnotherWhileAudioRuns)
 {
     prepare (processor);
