@@ -2,8 +2,8 @@
 
 #include "processor/storage/PresetFile.h"
 #include "processor/storage/Settings.h"
-#include "tests/processor/ProcessorTest.h"
 #include "tests/support/MessageLoop.h"
+#include "tests/support/ProcessorTest.h"
 #include "tests/support/TestWindow.h"
 #include "ui/editor/PluginEditor.h"
 
