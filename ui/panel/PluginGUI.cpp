@@ -89,6 +89,8 @@ struct PluginGUI::KnobBlock
     {
         knob.setLookAndFeel (&look);
         knob.gestureParameter = parameters.getParameter (description.parameterId);
+        knob.onDragStart = [this] { beingDragged = true; };
+        knob.onDragEnd = [this] { beingDragged = false; };
 
         // Without the empty modifiers an Alt+click, which begins a fine drag, would reset the knob.
         knob.setDoubleClickReturnValue (true, knob.getDoubleClickReturnValue(), {});
@@ -112,7 +114,14 @@ struct PluginGUI::KnobBlock
         caption.setVisible (! pictured);
     }
 
-    ~KnobBlock() { knob.setLookAndFeel (nullptr); }
+    ~KnobBlock()
+    {
+        // The attachment would leave the gesture open, and the host would go on taking the knob for held.
+        if (beingDragged)
+            knob.gestureParameter->endChangeGesture();
+
+        knob.setLookAndFeel (nullptr);
+    }
 
     void placeOnPicture (juce::Rectangle<int> panel)
     {
@@ -135,6 +144,7 @@ struct PluginGUI::KnobBlock
     }
 
     const KnobDescription& description;
+    bool beingDragged = false;
     LAFs::SliderLAF look;
     T519Slider knob;
     juce::AudioProcessorValueTreeState::SliderAttachment attachment;
