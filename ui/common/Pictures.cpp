@@ -7,17 +7,18 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <string_view>
 
 namespace
 {
 // The largest come first, so that no thread starts on a long one when the others are nearly done.
 constexpr std::array pictureFiles = std::to_array<PictureFile> ({
+    { Picture::vuInputNeedle, "T519_needle_VU_IN_png", 141 },
+    { Picture::vuOutputNeedle, "T519_needle_VU_OUT_png", 141 },
     { Picture::biasKnob, "T519_knob_big1_png", 141 },
     { Picture::mixKnob, "T519_knob_big2_png", 141 },
     { Picture::inputTrimKnob, "T519_knob_big3_png", 141 },
     { Picture::outputTrimKnob, "T519_knob_big4_png", 141 },
-    { Picture::vuInputNeedle, "T519_needle_VU_IN_png", 141 },
-    { Picture::vuOutputNeedle, "T519_needle_VU_OUT_png", 141 },
     { Picture::driveKnob, "T519_knob_sml1_png", 141 },
     { Picture::sagKnob, "T519_knob_sml2_png", 141 },
     { Picture::depthKnob, "T519_knob_sml3_png", 141 },
@@ -50,6 +51,20 @@ size_t indexOf (Picture picture)
     return (size_t) (std::ranges::find (pictureFiles, picture, &PictureFile::picture) - pictureFiles.begin());
 }
 
+/** Empty when the picture is missing. */
+std::string_view bytesOf (const PictureFile& file)
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (file.resourceName, size);
+    return { data, (size_t) size };
+}
+
+/** Knobs that look alike have equal files, and share the pixels of the first. */
+size_t findFirstEqual (size_t index)
+{
+    return (size_t) (std::ranges::find (pictureFiles, bytesOf (pictureFiles[index]), bytesOf) - pictureFiles.begin());
+}
+
 constexpr juce::uint64 bitOf (Picture picture)
 {
     return juce::uint64 { 1 } << (int) picture;
@@ -67,7 +82,8 @@ public:
         const auto decodeUntilDone = [this, &next]
         {
             for (auto i = next++; i < images.size(); i = next++)
-                images[i] = pictureFiles[i].decode();
+                if (findFirstEqual (i) == i)
+                    images[i] = pictureFiles[i].decode();
         };
 
         // Each future waits for its thread as it goes out of scope, so none runs on into the module's unloading.
@@ -81,7 +97,7 @@ public:
 
     ~DecodedPictures() override { clearSingletonInstance(); }
 
-    const juce::Image& operator[] (Picture picture) const { return images[indexOf (picture)]; }
+    const juce::Image& operator[] (Picture picture) const { return images[findFirstEqual (indexOf (picture))]; }
 
     JUCE_DECLARE_SINGLETON (DecodedPictures, false)
 
@@ -96,13 +112,8 @@ JUCE_IMPLEMENT_SINGLETON (DecodedPictures)
 
 juce::Image PictureFile::decode() const
 {
-    int size = 0;
-    const auto* data = BinaryData::getNamedResource (resourceName, size);
-
-    if (data == nullptr)
-        return {};
-
-    juce::MemoryInputStream stream (data, (size_t) size, false);
+    const auto bytes = bytesOf (*this);
+    juce::MemoryInputStream stream (bytes.data(), bytes.size(), false);
 
     // The strips are taller than a graphics card's bitmaps may be, so they stay in ordinary memory.
     return juce::SoftwareImageType().convert (juce::PNGImageFormat().decodeImage (stream));

@@ -92,9 +92,22 @@ juce::Rectangle<int> findVisibleBounds (const juce::Image::BitmapData& pixels)
     return bounds;
 }
 
+/** Runs of a fixed length are what the compiler turns into vector instructions. */
+template <size_t length>
+void addWeighted (float* sums, const juce::uint8* bytes, float weight) noexcept
+{
+    std::array<juce::uint8, length> run;
+    std::copy_n (bytes, length, run.begin());
+
+    for (size_t i = 0; i < length; ++i)
+        sums[i] += weight * (float) run[i];
+}
+
 void blendRows (const juce::Image::BitmapData& source, const Taps& rows, int firstColumn, std::vector<float>& blended)
 {
-    std::fill (blended.begin(), blended.end(), 0.0f);
+    constexpr size_t longRun = 4 * channels;
+
+    std::ranges::fill (blended, 0.0f);
     auto* sums = blended.data();
     const auto count = blended.size();
     auto y = rows.first;
@@ -102,9 +115,13 @@ void blendRows (const juce::Image::BitmapData& source, const Taps& rows, int fir
     for (const auto weight : rows.weights)
     {
         const auto* bytes = source.getPixelPointer (firstColumn, y++);
+        size_t i = 0;
 
-        for (size_t i = 0; i < count; ++i)
-            sums[i] += weight * (float) bytes[i];
+        for (; i + longRun <= count; i += longRun)
+            addWeighted<longRun> (sums + i, bytes + i, weight);
+
+        for (; i < count; i += channels)
+            addWeighted<channels> (sums + i, bytes + i, weight);
     }
 }
 
