@@ -129,6 +129,16 @@ struct PluginGUI::KnobBlock
 
         // The read-out follows the panel's height, which may change while the knob's size does not.
         knob.resized();
+
+        // The lower knobs reach into the help band, whose text would run through their read-outs.
+        auto& readOut = knob.getValueLabel();
+        const auto bandTop = designToPixels (helpBand, panel).getY() - knob.getY();
+
+        if (readOut.getBottom() > bandTop)
+        {
+            const auto pictureBottom = description.strip.frameHeight * panel.getHeight() / designHeight;
+            readOut.setBounds (readOut.getBounds().withTop (pictureBottom).withBottom (bandTop));
+        }
     }
 
     void placePlainly (juce::Rectangle<int> panel)

@@ -25,9 +25,17 @@ T519Slider::T519Slider (const juce::String& parameterId) : KSlider (RotaryHorizo
     valueLabel.setColour (juce::Label::textColourId, palette.textPrimary);
     valueLabel.setColour (juce::Label::textWhenEditingColourId, palette.textPrimary);
     valueLabel.setColour (juce::Label::outlineColourId, palette.controlOutline);
+    valueLabel.setColour (juce::TextEditor::highlightColourId, palette.textHighlight);
+    valueLabel.setColour (juce::CaretComponent::caretColourId, palette.accentAmber);
     valueLabel.setEditable (true, false, false);
     valueLabel.setWantsKeyboardFocus (false);
     valueLabel.onTextChange = [this] { onValueLabelEdited(); };
+    valueLabel.onEditorShow = [this]
+    {
+        auto& editor = *valueLabel.getCurrentTextEditor();
+        editor.setIndents (0, 0);
+        editor.setJustification (valueLabel.getJustificationType());
+    };
     addChildComponent (valueLabel);
 }
 

@@ -136,6 +136,16 @@ TEST_F (PicturePanel, OnlyTheRoundPartsAndTheReadOutsTakeClicks)
     }
 }
 
+TEST_F (PicturePanel, NoReadOutRunsIntoTheHelpBand)
+{
+    for (auto* knob : findChildren<T519Slider> (gui))
+    {
+        const auto& readOut = knob->getValueLabel();
+        EXPECT_LE (knob->getY() + readOut.getBottom(), 481);
+        EXPECT_GT ((float) readOut.getHeight(), readOut.getFont().getHeight());
+    }
+}
+
 TEST_F (PicturePanel, TheZonesUnderMixSendItToItsEnds)
 {
     window.click ({ gui, 694, 460 });
