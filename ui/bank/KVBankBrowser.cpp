@@ -14,10 +14,13 @@ namespace
 constexpr int tickMs = 250;
 constexpr int ticksPerScan = 6;
 
-void colourButton (juce::TextButton& button)
+void setUpButton (juce::TextButton& button)
 {
     button.setColour (juce::TextButton::buttonColourId, uiPalette().buttonFill);
     button.setColour (juce::TextButton::textColourOffId, uiPalette().textPrimary);
+
+    // The keys stay with the list or the field that the user is working in.
+    button.setMouseClickGrabsKeyboardFocus (false);
 }
 } // namespace
 
@@ -89,7 +92,7 @@ void KVBankBrowser::setUpSearchRow()
 
     for (auto* button : { &tagsButton, &starToggle })
     {
-        colourButton (*button);
+        setUpButton (*button);
         button->setColour (juce::TextButton::textColourOnId, uiPalette().accentBrown);
         addAndMakeVisible (button);
     }
@@ -114,7 +117,7 @@ void KVBankBrowser::setUpBottomButtons()
 {
     for (auto* button : bottomButtons())
     {
-        colourButton (*button);
+        setUpButton (*button);
         addAndMakeVisible (button);
     }
 
@@ -152,6 +155,7 @@ void KVBankBrowser::setOpen (bool open)
     setVisible (false);
     stopTimer();
     clearSearch();
+    statusText = hoverText = {};
     savePanel->dismiss();
     warningPanel->dismiss();
 }

@@ -119,7 +119,7 @@ private:
     static juce::String unreadableMessage (const juce::File& preset, const juce::String& what);
 
     //== Folder and Favorites views: KVBankBrowserViews.cpp ============================================================
-    void rebuildView();
+    void rebuildView (bool pruneStars = true);
 
     /** For a change made in the middle of a click, whose row must stay until the click is over. */
     void rebuildViewLater();

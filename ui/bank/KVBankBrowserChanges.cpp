@@ -58,8 +58,13 @@ void KVBankBrowser::markGone (const juce::File& item)
 
 void KVBankBrowser::reportVanished (const juce::File& item, const juce::String& sentence)
 {
-    markGone (item);
-    reportChange (sentence);
+    if (item != juce::File())
+        markGone (item);
+
+    // The sentence says that nothing was changed, and that goes for the stars too.
+    constexpr bool pruneStars = false;
+    rebuildView (pruneStars);
+    showStatus (sentence);
 }
 
 void KVBankBrowser::reportChange (const juce::String& sentence)

@@ -54,8 +54,11 @@ void KVBankBrowser::revealLoadedPreset()
 
 void KVBankBrowser::step (int delta)
 {
-    if (! isVisible())
+    // Nothing keeps a hidden browser's list current. While its folder stands, the rest of the bank can wait.
+    if (! selectedFolder.isDirectory())
         rebuildView();
+    else if (! isVisible())
+        refreshView();
 
     if (presets.isEmpty())
         return showStatus ("Nothing to step through: " + (viewMode == ViewMode::folder ? "this folder" : viewName())

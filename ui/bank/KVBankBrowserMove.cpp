@@ -40,7 +40,7 @@ bool KVBankBrowser::isValidDestination (const juce::File& folder)
     const auto isThere = folder.isDirectory();
 
     if (! isThere)
-        reportChange ("That folder is no longer in the bank. Nothing was moved.");
+        reportVanished (folder, "That folder is no longer in the bank. Nothing was moved.");
 
     return isThere;
 }

@@ -4,7 +4,7 @@
 #include "processor/storage/Text.h"
 #include "ui/bank/KVBankBrowser.h"
 
-void KVBankBrowser::rebuildView()
+void KVBankBrowser::rebuildView (bool pruneStars)
 {
     const auto root = PresetFile::getPresetRoot();
 
@@ -20,7 +20,9 @@ void KVBankBrowser::rebuildView()
     folders.insert (0, root);
     selectedFolder = folders[std::max (0, bank::indexOfPath (folders, selectedFolder))];
 
-    FavouritesStore::prune (listing.hasEntries);
+    if (pruneStars)
+        FavouritesStore::prune (listing.hasEntries);
+
     reloadFavourites();
     hoverCache.clear();
 

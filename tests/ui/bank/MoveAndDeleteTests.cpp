@@ -141,6 +141,7 @@ TEST_F (Browser, WhatVanishesMeanwhileIsReportedAndNothingElseIsDeleted)
     expectRefusal ([&] { click (star ("C")); }, "\"C\" is gone (deleted or moved outside T519). It was not starred.");
     EXPECT_EQ (rows(), "D");
 
+    click (star ("D"));
     click (category ("Sub"));
     clickButton ("DELETE");
     folder ("Sub").deleteRecursively();
