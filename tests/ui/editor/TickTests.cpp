@@ -143,6 +143,35 @@ TEST_F (Tick, InSilenceNothingIsRepaintedOnceTheNeedlesHaveSettled)
     }
 }
 
+TEST_F (Tick, SilenceThatKeepsPlayingRepaintsOnlyWhatVisiblyChanges)
+{
+    const juce::AudioBuffer<double> silence (makeSine (2, 1584, -400.0));
+    set (ParamIDs::sag, 50.0f);
+    prepare (processor);
+    reopen();
+
+    for (const auto view : { ScopeView::dots, ScopeView::line, ScopeView::transfer })
+    {
+        processor.scopeView = view;
+        play (makeNoise (2, 1584), 3);
+        play (silence, 45);
+        settle (200);
+
+        // The plate voltage wanders with the mains, so its needle may move on by a frame.
+        for (int i = 0; i < 10; ++i)
+        {
+            const auto before = window->snapshot();
+            window->takeRepaints();
+            play (silence, 1);
+
+            for (const auto area : window->takeRepaints())
+                EXPECT_GT (
+                    countDifferentPixels (before.getClippedImage (area), window->snapshot().getClippedImage (area)), 0)
+                    << view << ": " << area.toString();
+        }
+    }
+}
+
 TEST_F (Tick, ChangesFromOutsideReachTheScreen)
 {
     const std::function<void()> changes[] {

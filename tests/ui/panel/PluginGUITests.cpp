@@ -1,5 +1,5 @@
 #include "processor/PluginProcessor.h"
-#include "tests/support/MessageLoop.h"
+#include "tests/support/HostLog.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/panel/Looks.h"
 #include "ui/panel/PluginGUI.h"
@@ -8,29 +8,10 @@ namespace
 {
 using Modifiers = juce::ModifierKeys;
 
-/** What a host hears of the parameters: "(" and ")" for a gesture's ends, and one "v" for any run of values. */
-class HostLog final : private juce::AudioProcessorListener
+std::string oneGestureOn (const std::string& name)
 {
-public:
-    explicit HostLog (juce::AudioProcessor& listenedTo) : processor (listenedTo) { processor.addListener (this); }
-    ~HostLog() override { processor.removeListener (this); }
-
-    std::string take() { return std::exchange (log, {}); }
-
-private:
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { log += '('; }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { log += ')'; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override
-    {
-        if (! log.ends_with ('v'))
-            log += 'v';
-    }
-
-    juce::AudioProcessor& processor;
-    std::string log;
-};
+    return "begin " + name + ", set " + name + ", end " + name;
+}
 
 template <Look look>
 class Panel : public test::SandboxTest
@@ -39,6 +20,8 @@ protected:
     Panel() { gui.setSize (910, 505); }
 
     float valueOf (const char* id) const { return processor.getParameterValue (id); }
+
+    std::string nameOf (const char* id) const { return processor.apvts.getParameter (id)->name.toStdString(); }
 
     void automate (const char* id, float value)
     {
@@ -70,7 +53,7 @@ protected:
     PluginProcessor processor;
     PluginGUI gui { processor };
     T519Slider& sag = gui.getKnob (ParamIDs::sag);
-    HostLog host { processor };
+    test::HostLog host { processor };
     TestWindow window { gui };
 };
 
@@ -93,7 +76,7 @@ TEST_F (PicturePanel, EveryKnobSendsADragAsOneGestureAndFollowsAutomation)
 
         window.dragBy (*knob, 0, 200);
         EXPECT_NEAR (valueOf (id.c_str()), knob->getMinimum(), 1.0e-4);
-        EXPECT_EQ (host.take(), "(v)");
+        EXPECT_EQ (host.take(), oneGestureOn (nameOf (id.c_str())));
     }
 }
 
@@ -150,7 +133,7 @@ TEST_F (PicturePanel, TheZonesUnderMixSendItToItsEnds)
 {
     window.click ({ gui, 694, 460 });
     EXPECT_EQ (valueOf (ParamIDs::mix), 100.0f);
-    EXPECT_EQ (host.take(), "(v)");
+    EXPECT_EQ (host.take(), oneGestureOn ("Mix"));
     EXPECT_TRUE (gui.getMouseCursor() == juce::MouseCursor::PointingHandCursor);
 
     window.click ({ gui, 610, 440 });
@@ -186,7 +169,7 @@ TEST_F (PicturePanel, ThePowerLampIsBrightUntilBypassed)
     window.click (power);
 
     EXPECT_EQ (valueOf (ParamIDs::bypass), 1.0f);
-    EXPECT_EQ (host.take(), "(v)");
+    EXPECT_EQ (host.take(), oneGestureOn ("Bypass"));
     EXPECT_LT (brightness(), running - 0.1f);
 }
 
@@ -222,7 +205,7 @@ TEST_F (VectorPanel, MatchMovesOutputTrimWithinItsRangeInOneGesture)
         automate (ParamIDs::outputTrim, before);
         window.click (gui.getMatchLamp());
         EXPECT_NEAR (valueOf (ParamIDs::outputTrim), after, 1.0e-4f);
-        EXPECT_EQ (host.take(), "(v)");
+        EXPECT_EQ (host.take(), oneGestureOn ("Output Trim"));
     }
 
     EXPECT_EQ (timesApplied, 2);
@@ -273,22 +256,22 @@ TEST_F (VectorPanel, TypingSetsAValueInOneGestureAndAnythingElseChangesNothing)
         const char* id;
         const char* typed;
         const char* shown;
-        const char* hostHears;
+        bool changes;
     } cases[] {
-        { ParamIDs::drive, "-3.456", "-3.46", "(v)" }, { ParamIDs::drive, "abc", "-3.46", "" },
-        { ParamIDs::drive, "", "-3.46", "" },          { ParamIDs::drive, "nan", "-3.46", "" },
-        { ParamIDs::drive, "1e999", "-3.46", "" },     { ParamIDs::drive, "+100 dB", "24.00", "(v)" },
-        { ParamIDs::drive, "100", "24.00", "" },       { ParamIDs::bias, "-6", "-6.0 V", "(v)" },
-        { ParamIDs::bias, "V", "-6.0 V", "" },         { ParamIDs::mix, "30", "30% D", "(v)" },
+        { ParamIDs::drive, "-3.456", "-3.46", true }, { ParamIDs::drive, "abc", "-3.46", false },
+        { ParamIDs::drive, "", "-3.46", false },      { ParamIDs::drive, "nan", "-3.46", false },
+        { ParamIDs::drive, "1e999", "-3.46", false }, { ParamIDs::drive, "+100 dB", "24.00", true },
+        { ParamIDs::drive, "100", "24.00", false },   { ParamIDs::bias, "-6", "-6.0 V", true },
+        { ParamIDs::bias, "V", "-6.0 V", false },     { ParamIDs::mix, "30", "30% D", true },
     };
 
-    for (const auto& [id, typed, shown, hostHears] : cases)
+    for (const auto& [id, typed, shown, changes] : cases)
     {
         SCOPED_TRACE (typed);
         typeInto (gui.getKnob (id), typed);
         EXPECT_EQ (gui.getKnob (id).getValueLabel().getText(), shown);
         EXPECT_EQ (processor.apvts.getParameter (id)->getCurrentValueAsText(), shown);
-        EXPECT_EQ (host.take(), hostHears);
+        EXPECT_EQ (host.take(), changes ? oneGestureOn (nameOf (id)) : "");
     }
 
     typeInto (sag, "50", juce::KeyPress::escapeKey);
@@ -352,7 +335,7 @@ TEST_F (VectorPanel, AHookTakesTheWholeClickEvenAfterAnEarlierDrag)
 TEST_F (VectorPanel, TheRightButtonLeavesNoGestureOpenAndFlipsNoSwitch)
 {
     window.rightClick (sag);
-    EXPECT_EQ (host.take(), "()");
+    EXPECT_EQ (host.take(), "begin Sag, end Sag");
 
     window.rightClick (gui.getBypassSwitch());
     EXPECT_EQ (host.take(), "");
