@@ -122,7 +122,12 @@ TEST_F (Editor, CanBeClosedWithAnythingOpen)
             choose ({ "MIDI", "Manage MIDI Mappings..." });
         },
         [this] { window->click (bar()); },
-        [this] { child<T519Slider> (ParamIDs::drive).getValueLabel().showEditor(); },
+        [this]
+        {
+            auto& readOut = child<T519Slider> (ParamIDs::drive).getValueLabel();
+            readOut.setVisible (true);
+            readOut.showEditor();
+        },
     };
 
     for (const auto& open : openers)
