@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include "tests/support/FileHelpers.h"
 
 namespace test
 {
@@ -8,11 +8,8 @@ namespace test
 /** The container of preset files and state blocks, put together without the code under test. */
 inline juce::MemoryBlock wrapXml (const juce::String& xml)
 {
-    juce::MemoryOutputStream out;
-    out << "VC2!";
-    out.writeInt ((int) xml.getNumBytesAsUTF8());
-    out.writeString (xml);
-    return out.getMemoryBlock();
+    const auto block = wrapped (xml.toRawUTF8());
+    return { block.data(), block.size() };
 }
 
 } // namespace test
