@@ -28,6 +28,13 @@ void snapTrim (GainSmoother& decibels, double& gain, double value) noexcept
     gain = juce::Decibels::decibelsToGain (value);
 }
 
+/** Every field is empty when the host tells nothing. */
+TransportWatch::Position positionOf (const juce::AudioPlayHead* playHead)
+{
+    const TransportWatch::Position unknown;
+    return playHead != nullptr ? playHead->getPosition().orFallback (unknown) : unknown;
+}
+
 // Reads the bytes where they lie: making a juce::MidiMessage of a long event would allocate.
 void applyControllers (const juce::MidiBuffer& midi, MidiLearnMap& map)
 {
@@ -115,19 +122,16 @@ void PluginProcessor::processHostBlock (juce::AudioBuffer<Sample>& buffer, const
         return;
 
     const int numSamples = buffer.getNumSamples();
-    const auto* hostPlayHead = getPlayHead();
-    const auto position = hostPlayHead != nullptr ? hostPlayHead->getPosition() : TransportWatch::Position();
+    const auto position = positionOf (getPlayHead());
 
     if (transportWatch.checkTransportJump (isNonRealtime(), position, numSamples, preparedSampleRate))
         restartAudio();
-
-    const auto songTime = position.hasValue() ? position->getTimeInSeconds() : juce::Optional<double>();
 
     // A block longer than promised is cut into chunks, since the buffers cannot grow here.
     for (int start = 0; start < numSamples; start += preparedBlockSize)
     {
         // The drift follows the song, so that a render drifts as the playback did.
-        if (songTime.hasValue())
+        if (const auto songTime = position.getTimeInSeconds())
             stage.setSongTime (*songTime + start / preparedSampleRate);
 
         processBlockInternal (buffer, start, std::min (preparedBlockSize, numSamples - start));

@@ -27,17 +27,14 @@ bool TransportWatch::checkTransportJump (bool nonRealtime, const Position& posit
     if (! nonRealtime)
         return false;
 
-    if (! position.hasValue())
-        return renderStarts;
-
-    if (const auto sample = position->getTimeInSamples())
+    if (const auto sample = position.getTimeInSamples())
     {
         expectedSamplePosition = (double) *sample + numSamples;
         return renderStarts || strays ((double) *sample, expectedSample, sampleTolerance);
     }
 
-    const auto ppq = position->getPpqPosition();
-    const double bpm = position->getBpm().orFallback (assumedBpm);
+    const auto ppq = position.getPpqPosition();
+    const double bpm = position.getBpm().orFallback (assumedBpm);
 
     if (! ppq.hasValue() || ! (bpm > 0.0))
         return renderStarts;

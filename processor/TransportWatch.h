@@ -8,7 +8,7 @@
 class TransportWatch
 {
 public:
-    using Position = juce::Optional<juce::AudioPlayHead::PositionInfo>;
+    using Position = juce::AudioPlayHead::PositionInfo;
 
     /** Once per host block. True when the audio must start afresh with this block; never so in real time. */
     bool checkTransportJump (bool nonRealtime, const Position& position, int numSamples, double sampleRate) noexcept;

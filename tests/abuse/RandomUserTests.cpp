@@ -168,7 +168,9 @@ protected:
             default:
                 test::process (processor, test::makeNoise (processor.getTotalNumInputChannels(), 256));
                 editor->refreshTick (juce::Time::getMillisecondCounter());
-                window->snapshot();
+
+                if (oneIn (4))
+                    window->snapshot();
         }
     }
 

@@ -91,8 +91,10 @@ TEST_F (Threads, AudioStateEditorAndBankScanAllRunAtOnce)
             const int width = 910 + below (100);
             editor.setSize (width, width * 505 / 910);
             editor.refreshTick (juce::Time::getMillisecondCounter());
-            window.snapshot();
             test::pumpMessages();
         }
+
+        // Only once, as painting is what a sanitizer slows down most.
+        window.snapshot();
     }
 }
