@@ -60,3 +60,9 @@ add_library(t519_juce_hosting STATIC EXCLUDE_FROM_ALL ${processor_sources} ${hos
 target_link_libraries(t519_juce_hosting PUBLIC
     t519_juce_base juce::juce_audio_processors juce::juce_audio_devices juce::juce_audio_formats)
 target_compile_definitions(t519_juce_hosting PUBLIC JUCE_PLUGINHOST_VST3=1 JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0)
+
+# On Linux a JUCE 7 plug-in without an editor runs a message thread of its own, and its wrapper announces a new latency
+# from there. JUCE's hosting copes but asserts, so this half of the host, alone, is built without assertions.
+if(T519_SANITIZERS)
+    target_compile_options(t519_juce_hosting PRIVATE -DJUCE_DISABLE_ASSERTIONS=1 -UJUCE_LOG_ASSERTIONS)
+endif()

@@ -1,5 +1,6 @@
 #include "processor/storage/PresetFile.h"
 #include "tests/support/HandWritten.h"
+#include "tests/support/HostLog.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/ProcessorTest.h"
 
@@ -21,24 +22,6 @@ protected:
     }
 
     const juce::File defaultFile = bank().getChildFile ("Default.T519Preset");
-};
-
-/** Writes down what the host hears: "(" and ")" for a gesture and the parameter's index for a change. */
-class HostLog final : private juce::AudioProcessorListener
-{
-public:
-    explicit HostLog (juce::AudioProcessor& watched) : processor (watched) { processor.addListener (this); }
-    ~HostLog() override { processor.removeListener (this); }
-
-    juce::String text;
-
-private:
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { text << "("; }
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { text << index; }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { text << ")"; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    juce::AudioProcessor& processor;
 };
 
 } // namespace
@@ -64,16 +47,16 @@ TEST_F (Presets, ResetTheKnobsTheyLackLeaveBypassAloneAndTellTheHostOfEachChange
     PresetRecord record;
     record.values = { { ParamIDs::drive, 99.0f }, { "kv_t519_later_s", 1.0f } };
 
-    HostLog host (processor);
+    test::HostLog host (processor);
     processor.applyPreset (record, "Loud");
 
     EXPECT_EQ (get (ParamIDs::drive), 24.0f);
     EXPECT_EQ (get (ParamIDs::sag), 0.0f);
     EXPECT_EQ (get (ParamIDs::bypass), 1.0f);
-    EXPECT_EQ (host.text, "(1)(2)");
+    EXPECT_EQ (host.take(), "begin Drive, set Drive, end Drive, begin Sag, set Sag, end Sag");
 
     processor.applyPreset (processor.capturePreset ({}, {}), "The same");
-    EXPECT_EQ (host.text, "(1)(2)");
+    EXPECT_EQ (host.take(), "");
 }
 
 TEST_F (Slots, EachKeepTheirSettingsAndNeverTouchBypass)

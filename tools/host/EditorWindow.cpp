@@ -1,6 +1,7 @@
 #include "tools/host/EditorWindow.h"
 
 #include "tools/host/Failure.h"
+#include "tools/host/System.h"
 
 namespace host
 {
@@ -27,10 +28,11 @@ EditorWindow::EditorWindow (juce::AudioProcessor& plugin, std::optional<int> wid
 void EditorWindow::saveScreenshot (const juce::File& file)
 {
     // The editor draws into a native window of its own, so the picture has to come from the screen.
-    if (! juce::Desktop::getInstance().getDisplays().getTotalBounds (false).contains (getScreenBounds()))
-        throw Failure ("The window does not fit on the screen.");
+    const auto picture = captureWindow (*this);
 
-    const auto picture = juce::createSnapshotOfNativeWindow (getWindowHandle());
+    if (! picture.isValid())
+        throw Failure ("The window is not wholly on the screen.");
+
     juce::MemoryOutputStream png;
 
     if (! juce::PNGImageFormat().writeImageToStream (picture.convertedToFormat (juce::Image::RGB), png)

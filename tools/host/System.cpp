@@ -1,11 +1,12 @@
 #include "tools/host/System.h"
 
-#include <juce_events/juce_events.h>
-
 #if JUCE_WINDOWS
 #include <dxgi.h>
 #include <windows.h>
 #include <wrl/client.h>
+#else
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #endif
 
 namespace host
@@ -53,6 +54,11 @@ void keepWindowsPaintingUnderWine()
         VirtualProtect (slot, sizeof (*slot), protection, &protection);
     }
 }
+
+juce::Image captureWindow (const juce::Component& window)
+{
+    return juce::createSnapshotOfNativeWindow (window.getWindowHandle());
+}
 #else
 juce::StringArray readArguments (int argc, char** argv)
 {
@@ -65,6 +71,32 @@ juce::StringArray readArguments (int argc, char** argv)
 }
 
 void keepWindowsPaintingUnderWine() {}
+
+// JUCE's own snapshot reads an uninitialised flag when it is freed, and may then remove somebody's shared memory.
+juce::Image captureWindow (const juce::Component& window)
+{
+    const std::unique_ptr<Display, decltype (&XCloseDisplay)> display (XOpenDisplay (nullptr), &XCloseDisplay);
+    const auto handle = reinterpret_cast<Window> (window.getWindowHandle());
+    XWindowAttributes size {};
+
+    if (display == nullptr || XGetWindowAttributes (display.get(), handle, &size) == 0)
+        return {};
+
+    auto* pixels =
+        XGetImage (display.get(), handle, 0, 0, (unsigned) size.width, (unsigned) size.height, AllPlanes, ZPixmap);
+
+    if (pixels == nullptr)
+        return {};
+
+    juce::Image picture (juce::Image::RGB, size.width, size.height, false, juce::SoftwareImageType());
+
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x)
+            picture.setPixelAt (x, y, juce::Colour ((juce::uint32) XGetPixel (pixels, x, y)).withAlpha (1.0f));
+
+    XDestroyImage (pixels);
+    return picture;
+}
 #endif
 
 } // namespace host

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 
 /** What the host does differently on Windows. */
 namespace host
@@ -13,5 +13,8 @@ juce::StringArray readArguments (int argc, char** argv);
     still. This supplies the signal to every JUCE in the process. It does nothing on Windows itself, or on Linux.
 */
 void keepWindowsPaintingUnderWine();
+
+/** What the screen shows of a window that lies wholly on it, other modules' child windows included. */
+juce::Image captureWindow (const juce::Component& window);
 
 } // namespace host

@@ -77,7 +77,7 @@ bool CatListBox::isInterestedInDragSource (const SourceDetails& details)
     const auto description = details.description.toString();
 
     return details.description.isString()
-           && (description.endsWith (kPresetExtension) || description.startsWith (bank::folderDragPrefix));
+           && (description.endsWithIgnoreCase (kPresetExtension) || description.startsWith (bank::folderDragPrefix));
 }
 
 void CatListBox::itemDragEnter (const SourceDetails& details)

@@ -64,6 +64,16 @@ TEST_F (Browser, AMovedFolderTakesItsStarsAndTheLoadedPresetAlong)
     EXPECT_EQ (selectedRow(), "Kick");
 }
 
+TEST_F (Browser, APresetCanBeDraggedWhateverTheLetterCaseOfItsExtension)
+{
+    putFile (folder ("Kick.t519preset"), wrapped ("<T519/>"));
+    folder ("Drums").createDirectory();
+    open();
+
+    drag (row ("Kick"), category ("Drums"));
+    EXPECT_TRUE (folder ("Drums/Kick.t519preset").existsAsFile());
+}
+
 TEST_F (Browser, DeletingAFolderSaysWhatGoesWithIt)
 {
     folder ("Empty").createDirectory();
