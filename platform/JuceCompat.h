@@ -69,7 +69,8 @@ inline std::unique_ptr<juce::AudioFormatWriter> createWavWriter (std::unique_ptr
     constexpr int bitsPerSample = 32;
     juce::WavAudioFormat format;
 
-#if JUCE_MAJOR_VERSION >= 8
+    // The options came in the course of JUCE 8.
+#if __has_include(<juce_audio_formats/format/juce_AudioFormatWriterOptions.h>)
     return format.createWriterFor (stream, juce::AudioFormatWriterOptions()
                                                .withSampleRate (sampleRate)
                                                .withNumChannels (numChannels)
