@@ -2,10 +2,6 @@
 
 #include <juce_graphics/juce_graphics.h>
 
-#if JUCE_MODULE_AVAILABLE_juce_audio_processors
-#include <juce_audio_processors/juce_audio_processors.h>
-#endif
-
 #if JUCE_MODULE_AVAILABLE_juce_audio_formats
 #include <juce_audio_formats/juce_audio_formats.h>
 #endif
@@ -49,17 +45,6 @@ constexpr bool exactlyEqual (Float a, Float b) noexcept
 {
     return std::equal_to<Float>() (a, b);
 }
-
-#if JUCE_MODULE_AVAILABLE_juce_audio_processors
-/** The base through which a processor speaks to the AAX wrapper; JUCE 7.0.5 has none. */
-#if JUCE_MAJOR_VERSION >= 8
-using AAXClientExtensions = juce::AAXClientExtensions;
-#else
-struct AAXClientExtensions
-{
-};
-#endif
-#endif
 
 #if JUCE_MODULE_AVAILABLE_juce_audio_formats
 /** A writer of 32-bit floating-point WAV that owns the stream, or null. */

@@ -12,12 +12,15 @@
 #include "processor/storage/PresetRecord.h"
 #include "processor/TransportWatch.h"
 
+#include <juce_audio_processors/juce_audio_processors.h>
+
 #include <array>
 #include <atomic>
 
-/** One instance of the plug-in. It never calls the editor: the editor polls the public atomics. */
+/** One instance of the plug-in. It never calls the editor: the editor polls the public atomics.
+    In JUCE 8, juce::AudioProcessor brings juce::AAXClientExtensions as a base; naming it here too would be ambiguous.
+*/
 class PluginProcessor final : public juce::AudioProcessor,
-                              public compat::AAXClientExtensions,
                               private juce::AudioProcessorValueTreeState::Listener,
                               private juce::MultiTimer
 {
@@ -241,6 +244,7 @@ private:
     int samplesToNextScopePair = 0;
 
     //== State and presets =============================================================================================
+    void addParametersTo (juce::XmlElement&) const;
     void addSettingsTo (juce::XmlElement&) const;
     void restoreSettings (juce::XmlElement&);
     void restoreTree (juce::XmlElement&);

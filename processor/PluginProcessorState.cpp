@@ -19,17 +19,15 @@ void removeChildrenNamed (juce::XmlElement& parent, const char* tag)
             parent.removeChildElement (child, true);
 }
 
-/** A juce::ValueTree cannot hold text, and for an attribute marked as base64 it allocates whatever size that claims. */
-void keepOnlyPlainXml (juce::XmlElement& element)
+/** For an attribute marked as base64, a juce::ValueTree allocates whatever size the value claims. */
+void dropBinaryAttributes (juce::XmlElement& element)
 {
     for (int i = element.getNumAttributes(); --i >= 0;)
         if (const auto name = element.getAttributeName (i); name.startsWith ("base64:"))
             element.removeAttribute (name);
 
-    element.deleteAllTextElements();
-
     for (auto* child : element.getChildIterator())
-        keepOnlyPlainXml (*child);
+        dropBinaryAttributes (*child);
 }
 
 /** Reads an attribute that lives outside the tree while the instance runs. */
@@ -64,29 +62,37 @@ int validScopeView (int view)
 
 void PluginProcessor::getStateInformation (juce::MemoryBlock& destination)
 {
-    const auto xml = apvts.copyState().createXml();
+    const auto write = [&] (juce::XmlElement& xml)
+    {
+        addParametersTo (xml);
+        addSettingsTo (xml);
+        copyXmlToBinary (xml, destination);
+    };
 
-    if (xml == nullptr)
-        return;
+    // The tree also holds what a restored state brought along without our knowing it. That is handed on, unless it
+    // makes the block larger than we would read back.
+    if (const auto xml = apvts.copyState().createXml())
+        write (*xml);
 
-    addSettingsTo (*xml);
-    copyXmlToBinary (*xml, destination);
+    if (destination.getSize() > maxStateBytes)
+    {
+        juce::XmlElement onlyOurs (StateKeys::root);
+        write (onlyOurs);
+    }
+}
 
-    if (destination.getSize() <= maxStateBytes)
-        return;
-
-    // What a restored state brought along without our knowing it has grown the block past what we would read back.
-    juce::XmlElement ours (StateKeys::root);
-
+// After a damaged block, the tree may hold a second value for a parameter, which JUCE never brings up to date.
+void PluginProcessor::addParametersTo (juce::XmlElement& xml) const
+{
     for (const auto& [id, value] : getParameterValues())
     {
-        auto* parameter = ours.createNewChildElement (StateKeys::parameter);
-        parameter->setAttribute (StateKeys::parameterId, id);
-        parameter->setAttribute (StateKeys::parameterValue, (double) value);
-    }
+        if (xml.getChildByAttribute (StateKeys::parameterId, id) == nullptr)
+            xml.createNewChildElement (StateKeys::parameter)->setAttribute (StateKeys::parameterId, id);
 
-    addSettingsTo (ours);
-    copyXmlToBinary (ours, destination);
+        for (auto* child : xml.getChildIterator())
+            if (child->compareAttribute (StateKeys::parameterId, id))
+                child->setAttribute (StateKeys::parameterValue, (double) value);
+    }
 }
 
 void PluginProcessor::addSettingsTo (juce::XmlElement& xml) const
@@ -152,7 +158,7 @@ void PluginProcessor::restoreSettings (juce::XmlElement& xml)
 void PluginProcessor::restoreTree (juce::XmlElement& xml)
 {
     xml.setTagName (StateKeys::root);
-    keepOnlyPlainXml (xml);
+    dropBinaryAttributes (xml);
     removeChildrenNamed (xml, StateKeys::midiMap);
     removeChildrenNamed (xml, StateKeys::abSlots);
 

@@ -11,10 +11,26 @@ constexpr std::string_view wrapperMagic = "VC2!";
 constexpr size_t wrapperHeaderBytes = 8;
 constexpr std::string_view utf8ByteOrderMark = "\xef\xbb\xbf";
 
+/** None of our formats has text between its tags. A juce::ValueTree cannot hold any, and JUCE's single-line writer
+    crashes on nested elements that follow some.
+*/
+void dropText (juce::XmlElement& element)
+{
+    element.deleteAllTextElements();
+
+    for (auto* child : element.getChildIterator())
+        dropText (*child);
+}
+
 GuardedXml parseText (const juce::String& text)
 {
     const auto verdict = xmlDepthWithin (text, maxXmlDepth);
-    return { verdict == XmlVerdict::within ? juce::parseXML (text) : nullptr, verdict == XmlVerdict::refused };
+    auto element = verdict == XmlVerdict::within ? juce::parseXML (text) : nullptr;
+
+    if (element != nullptr)
+        dropText (*element);
+
+    return { std::move (element), verdict == XmlVerdict::refused };
 }
 
 /** JUCE's own test lets overlong forms pass. They can hide a "<", and overrun the buffer of a juce::String. */

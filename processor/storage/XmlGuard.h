@@ -26,7 +26,7 @@ XmlVerdict xmlDepthWithin (const juce::String& xml, int maxDepth);
 
 struct GuardedXml
 {
-    /** Null when the text was refused or did not parse. */
+    /** Tags and attributes only. Null when the text was refused or did not parse. */
     std::unique_ptr<juce::XmlElement> element;
 
     /** True when the guard turned it away; false with no element means that it did not parse. */

@@ -184,13 +184,19 @@ TEST_F (State, IsIgnoredBeyondItsLimitsAndReadUpToThem)
     }
 }
 
-TEST_F (State, NeverGrowsPastWhatItWouldReadBack)
+TEST_F (State, CanBeReadBackWhateverWasRestoredBefore)
 {
-    restore (paddedTo (65536));
+    const juce::String twoValues = R"(<T519><PARAM id="kv_t519_drive_s" value="1" value="2"/></T519>)";
 
-    PluginProcessor second;
-    restore (second, save (processor));
-    EXPECT_EQ (second.getParameterValue (ParamIDs::drive), 5.0f);
+    for (const auto& xml : { paddedTo (65536), twoValues })
+    {
+        restore (xml);
+        set (ParamIDs::drive, 9.0f);
+
+        PluginProcessor second;
+        restore (second, save (processor));
+        EXPECT_EQ (second.getParameterValue (ParamIDs::drive), 9.0f) << xml.substring (0, 80);
+    }
 }
 
 TEST_F (State, RestoredOnTheHostsThreadSeedsTheSlotsOnTheMessageThread)

@@ -162,6 +162,15 @@ TEST_F (PresetFiles, EditingTheNoteAndTagsKeepsEverythingElse)
     EXPECT_EQ (bytesOf (file), document (extra ("t519_presetnote", "New") + rest + extra ("t519_presettags", "a, b")));
 }
 
+TEST_F (PresetFiles, WithStrayTextBeforeANestedElementCanStillBeEdited)
+{
+    putFile (file, document ("stray<FUTURE><a/></FUTURE>"));
+
+    ASSERT_TRUE (PresetFile::updateNoteAndTags (file, "New", {}));
+    ASSERT_TRUE (PresetFile::read (file, record));
+    EXPECT_EQ (record.note, "New");
+}
+
 TEST_F (PresetFiles, TheDefaultAloneCarriesTheWindowWidth)
 {
     EXPECT_EQ (PresetFile::readDefaultWidth(), 0);
