@@ -44,6 +44,11 @@ target_compile_definitions(t519_juce_base PUBLIC
     JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1
     $<$<CONFIG:Debug>:JUCE_LOG_ASSERTIONS=1>)
 
+# JUCE's number parser overflows an int on an absurd exponent. Wrapping round, that is caught by its range check.
+if(NOT MSVC)
+    target_compile_options(t519_juce_base PRIVATE -fwrapv)
+endif()
+
 if(JUCE_VERSION VERSION_LESS 8)
     target_compile_definitions(t519_juce_base PUBLIC JUCE_DISPLAY_SPLASH_SCREEN=0)
 endif()

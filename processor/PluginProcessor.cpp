@@ -24,6 +24,10 @@ PluginProcessor::PluginProcessor()
     for (const auto& id : parameterIds)
         apvts.addParameterListener (id, this);
 
+    // JUCE 8's listener lists allocate when they are first called, which must not be left to the audio thread.
+    for (auto* parameter : getParameters())
+        parameter->sendValueChangedMessageToListeners (parameter->getValue());
+
     engine.setStage (&stage);
     setLatencySamples (usualLatencySamples);
     setProcessingPrecision (doublePrecision);

@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 #include "processor/storage/XmlGuard.h"
 
+#include <bit>
 #include <string_view>
 
 namespace PresetFile
@@ -33,14 +34,40 @@ GuardedXml parseText (const juce::String& text)
     return { std::move (element), verdict == XmlVerdict::refused };
 }
 
-/** JUCE's own test lets overlong forms pass. They can hide a "<", and overrun the buffer of a juce::String. */
-bool isStrictUtf8 (const std::string& text)
+/** JUCE 7's own test lets overlong forms pass, and JUCE 8's broken sequences. Either can hide a "<" from the guard
+    and lead the parser past the end of the text.
+*/
+bool isStrictUtf8 (std::string_view text)
 {
-    constexpr unsigned char lastLeadByte = 0xf4;
+    constexpr char32_t lowestOfLength[] { 0, 0, 0x80, 0x800, 0x10000 };
+    constexpr char32_t lastCharacter = 0x10ffff;
 
-    return std::all_of (text.begin(), text.end(), [] (unsigned char byte) { return byte <= lastLeadByte; })
-           && juce::CharPointer_UTF8::isValidString (text.c_str(), static_cast<int> (text.size()))
-           && juce::CharPointer_UTF8::getBytesRequiredFor (juce::CharPointer_UTF8 (text.c_str())) == text.size();
+    const auto leadingOnes = [] (char byte) { return (size_t) std::countl_one (static_cast<unsigned char> (byte)); };
+
+    while (! text.empty())
+    {
+        const auto length = leadingOnes (text.front());
+
+        if (length == 1 || length >= std::size (lowestOfLength) || length > text.size())
+            return false;
+
+        char32_t character = static_cast<unsigned char> (text.front()) & (0x7fu >> length);
+
+        for (size_t i = 1; i < length; ++i)
+        {
+            if (leadingOnes (text[i]) != 1)
+                return false;
+
+            character = character << 6 | (static_cast<unsigned char> (text[i]) & 0x3fu);
+        }
+
+        if (character < lowestOfLength[length] || character > lastCharacter)
+            return false;
+
+        text.remove_prefix (std::max<size_t> (1, length));
+    }
+
+    return true;
 }
 
 /** The text ends at the first zero byte, as it does for JUCE. */

@@ -57,6 +57,9 @@ KVBankBrowser::~KVBankBrowser()
     presetList.removeMouseListener (&presetHold);
     categoryList.removeMouseListener (&categoryHold);
     setLookAndFeel (nullptr);
+
+    // A dropped row fades out in a window of its own. One that is still there when JUCE shuts down crashes it.
+    juce::Desktop::getInstance().getAnimator().cancelAllAnimations (false);
 }
 
 void KVBankBrowser::setUpLists()
