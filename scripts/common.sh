@@ -43,7 +43,7 @@ build() {
 
     # One job to a core: the compiler needs up to 2 GB for JUCE's largest files.
     {
-        { [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset"; } &&
+        cmake -S "$root" --preset "$preset" &&
             cmake --build "$folder" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
     } >"$folder/build.log" 2>&1 || {
         grep -v '^\[[0-9]*/[0-9]*\]' "$folder/build.log" | tail -n 200 >&2
