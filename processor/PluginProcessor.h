@@ -165,6 +165,9 @@ public:
     juce::File getLoadedPresetFile() const;
     juce::int64 getLoadedPresetMtime() const;
 
+    /** True when this is the loaded preset's file, and nobody has written to it since it was recorded. */
+    bool isLoadedAndUnchanged (const juce::File&) const;
+
     /** The file that a restored state named in vain, for as long as its name is still the loaded one. */
     juce::File getMissingPresetFile() const;
 

@@ -1,4 +1,5 @@
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "processor/PluginProcessor.h"
 #include "processor/storage/PresetFile.h"
 
@@ -152,6 +153,12 @@ juce::int64 PluginProcessor::getLoadedPresetMtime() const
 {
     const juce::ScopedLock lock (stateLock);
     return loadedPresetMtime;
+}
+
+bool PluginProcessor::isLoadedAndUnchanged (const juce::File& file) const
+{
+    return platform::samePath (getLoadedPresetFile(), file)
+           && ! PresetFile::changedOnDisk (file, getLoadedPresetMtime());
 }
 
 juce::File PluginProcessor::getMissingPresetFile() const

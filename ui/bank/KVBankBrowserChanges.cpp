@@ -38,8 +38,7 @@ bool KVBankBrowser::updateTexts (const juce::File& preset, const juce::String& n
                                  const juce::String& name)
 {
     // SAVE must not take this write for somebody else's. Nor may it hide one that somebody else made before it.
-    const auto isLoadedAndUnchanged = platform::samePath (processor.getLoadedPresetFile(), preset)
-                                      && ! PresetFile::changedOnDisk (preset, processor.getLoadedPresetMtime());
+    const auto isLoadedAndUnchanged = processor.isLoadedAndUnchanged (preset);
 
     if (! PresetFile::updateNoteAndTags (preset, note, tags, name))
         return false;

@@ -128,6 +128,8 @@ void PluginEditor::openPresetFolder()
 
 void PluginEditor::setDefaultSize()
 {
+    const auto file = PresetFile::getDefaultPresetFile();
+    const auto isLoadedAndUnchanged = processor.isLoadedAndUnchanged (file);
     const auto written = PresetFile::writeDefaultWidth (getWidth());
     processor.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails().withNonParameterStateChanged (true));
 
@@ -139,9 +141,8 @@ void PluginEditor::setDefaultSize()
     }
 
     // Or the next SAVE would take our own write for someone else's.
-    if (const auto loaded = processor.getLoadedPresetFile();
-        platform::samePath (loaded, PresetFile::getDefaultPresetFile()))
-        processor.setLoadedPreset (loaded, processor.getLoadedPresetName());
+    if (isLoadedAndUnchanged)
+        processor.setLoadedPreset (file, processor.getLoadedPresetName());
 
     bankBrowser.rebuildViewIfIdle();
     processor.nonParameterStateChanged = true;

@@ -77,6 +77,13 @@ TEST_F (MainMenu, SetDefaultSizeReachesANewInstanceAndIsNoChangeOnDiskToThisOne)
 
     PluginProcessor next;
     EXPECT_EQ (PluginEditor (next).getWidth(), 1000);
+
+    // Somebody else's change is still one afterwards.
+    file.setLastModificationTime (juce::Time (2021, 0, 1, 0, 0));
+    processor.setLoadedPreset (file, "Default");
+    file.setLastModificationTime (juce::Time (2022, 0, 1, 0, 0));
+    choose ({ "Set Default Size" });
+    EXPECT_TRUE (PresetFile::changedOnDisk (file, processor.getLoadedPresetMtime()));
 }
 
 TEST_F (MainMenu, SaysSoWhenTheBankCannotBeWrittenOrOpened)
