@@ -5,6 +5,25 @@
 
 namespace host
 {
+namespace
+{
+
+constexpr int retryMs = 250;
+constexpr int longestFirstPaintMs = 60000;
+
+/** Judged by the middle of the middle row, which no frame reaches. */
+bool isBlank (const juce::Image& picture)
+{
+    const int y = picture.getHeight() / 2, left = picture.getWidth() / 4;
+
+    for (int x = left; x < 3 * left; ++x)
+        if (picture.getPixelAt (x, y) != picture.getPixelAt (left, y))
+            return false;
+
+    return true;
+}
+
+} // namespace
 
 EditorWindow::EditorWindow (juce::AudioProcessor& plugin, std::optional<int> width)
     : DocumentWindow (plugin.getName(), juce::Colours::black, minimiseButton | closeButton)
@@ -28,7 +47,13 @@ EditorWindow::EditorWindow (juce::AudioProcessor& plugin, std::optional<int> wid
 void EditorWindow::saveScreenshot (const juce::File& file)
 {
     // The editor draws into a native window of its own, so the picture has to come from the screen.
-    const auto picture = captureWindow (*this);
+    auto picture = captureWindow (*this);
+
+    for (int waited = 0; picture.isValid() && isBlank (picture) && waited < longestFirstPaintMs; waited += retryMs)
+    {
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (retryMs);
+        picture = captureWindow (*this);
+    }
 
     if (! picture.isValid())
         throw Failure ("The window is not wholly on the screen.");

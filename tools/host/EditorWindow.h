@@ -13,6 +13,7 @@ class EditorWindow final : public juce::DocumentWindow
 public:
     EditorWindow (juce::AudioProcessor&, std::optional<int> width);
 
+    /** Waits for an editor that has not painted yet. */
     void saveScreenshot (const juce::File&);
 
 private:
