@@ -204,7 +204,7 @@ private:
 
     //== Descriptions and tags: KVBankBrowserTags.cpp ==================================================================
     void doEditMetadata();
-    void editMetadataConfirmed (const juce::File& preset);
+    void editMetadataConfirmed (const juce::File& preset, juce::int64 mtimeAtOpening);
     void showTagsForSelection();
     void showTagMenu (const juce::File& preset, juce::Point<int> position);
     InlineMenu::Page buildTagMenu (const juce::File& preset, juce::StringArray& offeredTags) const;

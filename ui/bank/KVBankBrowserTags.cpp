@@ -1,3 +1,4 @@
+#include "platform/Files.h"
 #include "platform/LetterCase.h"
 #include "processor/storage/PresetFile.h"
 #include "processor/storage/PresetRules.h"
@@ -20,13 +21,16 @@ void KVBankBrowser::doEditMetadata()
     if (preset == juce::File())
         return showStatus ("Select a preset first, then EDIT DESCRIPTION AND TAGS.");
 
+    const auto mtime = platform::modificationTime (preset);
+
     if (PresetRecord record; PresetFile::read (preset, record))
-        savePanel->open (SavePanel::Job::editMetadata, record, [this, preset] { editMetadataConfirmed (preset); });
+        savePanel->open (SavePanel::Job::editMetadata, record,
+                         [this, preset, mtime] { editMetadataConfirmed (preset, mtime); });
     else
         showStatus (unreadableMessage (preset, "nothing was changed"));
 }
 
-void KVBankBrowser::editMetadataConfirmed (const juce::File& preset)
+void KVBankBrowser::editMetadataConfirmed (const juce::File& preset, juce::int64 mtimeAtOpening)
 {
     const auto name = bank::quotedNameOf (preset);
 
@@ -35,6 +39,12 @@ void KVBankBrowser::editMetadataConfirmed (const juce::File& preset)
 
     if (! preset.existsAsFile())
         return showStatus (name + " is gone (moved or deleted outside T519). Nothing was written.");
+
+    if (PresetFile::changedOnDisk (preset, mtimeAtOpening))
+        return showStatus (name
+                           + " changed on disk since you opened EDIT DESCRIPTION AND TAGS (another instance, or the "
+                             "Finder). Nothing was written - close this and reopen it to work from the current "
+                             "contents.");
 
     if (! updateTexts (preset, savePanel->getEnteredDescription(),
                        PresetRules::splitTags (savePanel->getEnteredTags())))

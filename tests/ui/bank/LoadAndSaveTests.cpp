@@ -145,6 +145,28 @@ TEST_F (Browser, SaveWritesOnlyThePresetThatItsFormShows)
     expectOkRefused ("The loaded preset's file is gone (moved or deleted outside T519). Use SAVE AS.");
 }
 
+TEST_F (Browser, EditingTheDescriptionWritesOverNoChangeMadeMeanwhile)
+{
+    putPreset ("A", { .note = "old" });
+    open();
+    window.rightClick (row ("A"));
+    choose ("Edit description and tags...");
+    fill ("description", "mine");
+
+    putPreset ("A", { .drive = 9, .note = "theirs" });
+    expectOkRefused ("\"A\" changed on disk since you opened EDIT DESCRIPTION AND TAGS (another instance, or the "
+                     "Finder). Nothing was written - close this and reopen it to work from the current contents.");
+    EXPECT_EQ (stored ("A"), "9|theirs|");
+
+    press (juce::KeyPress::escapeKey);
+    window.rightClick (row ("A"));
+    choose ("Edit description and tags...");
+    fill ("description", "mine");
+    clickButton ("OK");
+    EXPECT_EQ (strip(), "Description and tags updated for \"A\".");
+    EXPECT_EQ (stored ("A"), "9|mine|");
+}
+
 TEST_F (Browser, SaveDropsARoleFromTheFileNameOrSaysThatItCouldNot)
 {
     const auto old = utf8 ("Warm — L");
