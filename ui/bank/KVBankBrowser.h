@@ -217,6 +217,7 @@ private:
     void renameConfirmed (const juce::File& preset, juce::int64 mtimeAtOpening);
     void renameFolderPrompt (const juce::File& folder);
     void renameFolderConfirmed (const juce::File& folder);
+    void reportFolderGoneBeforeRename (const juce::File& folder);
     void doNewFolder();
     void newFolderConfirmed (const juce::File& parent);
 

@@ -138,6 +138,9 @@ void KVBankBrowser::renameConfirmed (const juce::File& preset, juce::int64 mtime
 
 void KVBankBrowser::renameFolderPrompt (const juce::File& folder)
 {
+    if (! folder.isDirectory())
+        return reportFolderGoneBeforeRename (folder);
+
     PresetRecord texts;
     texts.name = folder.getFileName();
 
@@ -148,6 +151,9 @@ void KVBankBrowser::renameFolderPrompt (const juce::File& folder)
 
 void KVBankBrowser::renameFolderConfirmed (const juce::File& folder)
 {
+    if (! folder.isDirectory())
+        return reportFolderGoneBeforeRename (folder);
+
     const auto name = savePanel->getEnteredName();
 
     if (! passesRule (PresetRules::validateName (name)))
@@ -175,6 +181,12 @@ void KVBankBrowser::renameFolderConfirmed (const juce::File& folder)
         selectPresetByPath (bank::afterMove (selected, folder, target));
 
     hideSavePanel();
+}
+
+void KVBankBrowser::reportFolderGoneBeforeRename (const juce::File& folder)
+{
+    hideSavePanel();
+    reportVanished (folder, bank::describeVanishedFolder (folder) + " Nothing was renamed.");
 }
 
 void KVBankBrowser::doNewFolder()

@@ -151,6 +151,29 @@ TEST_F (Browser, RenamingAFolderKeepsItsStarsAndTheLoadedPreset)
     EXPECT_EQ (listing (bank()), "Default.T519Preset|Drums 2|Perc");
 }
 
+TEST_F (Browser, RenamingAFolderThatVanishedSaysSoAndDropsItsRow)
+{
+    putPreset ("Gone/A");
+    putPreset ("Going/B");
+    open();
+    const auto vanished = [] (const juce::String& name)
+    { return "The folder \"" + name + "\" is gone (renamed, moved or deleted outside T519). Nothing was renamed."; };
+
+    click (category ("Gone"));
+    folder ("Gone").deleteRecursively();
+    expectRefusal ([&] { clickButton ("RENAME"); }, vanished ("Gone"));
+    EXPECT_FALSE (isFormOpen());
+    EXPECT_ANY_THROW (category ("Gone"));
+
+    click (category ("Going"));
+    clickButton ("RENAME");
+    fill ("name", "Kept");
+    folder ("Going").deleteRecursively();
+    expectOkRefused (vanished ("Going"));
+    EXPECT_FALSE (isFormOpen());
+    EXPECT_ANY_THROW (category ("Going"));
+}
+
 TEST_F (Browser, ANewFolderReplacesNothing)
 {
     putPreset ("Drums/Kick");
