@@ -73,9 +73,8 @@ SaveCheckResult checkOverwrite (const juce::File& loadedFile, juce::int64 loaded
 
 void addFileCounts (const juce::File& folder, int& presets, int& others)
 {
-    constexpr auto visibleEntries = juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles;
-
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", visibleEntries))
+    // Hidden entries too: they go wherever their folder goes.
+    for (const auto& entry : juce::RangedDirectoryIterator (folder, false, "*", juce::File::findFilesAndDirectories))
     {
         const auto item = entry.getFile();
 

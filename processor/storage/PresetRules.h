@@ -40,7 +40,7 @@ SaveCheckResult checkSave (const juce::File& loadedFile, juce::int64 loadedTime,
 /** A sentence that says what became of a loaded preset whose file is gone. */
 juce::String describeMissingLoaded (const juce::File& loadedFile);
 
-/** Counts the files at any depth, leaving out hidden entries and links. */
+/** Counts the files at any depth, hidden ones included, leaving out links. */
 void countFolder (const juce::File& folder, int& presets, int& others);
 
 /** True for the name, without extension, of a temporary file that an interrupted save left behind. */

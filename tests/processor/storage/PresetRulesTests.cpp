@@ -211,17 +211,18 @@ TEST_F (FolderCount, TellsPresetsFromOtherFilesAtAnyDepth)
     EXPECT_EQ (count (bank().getChildFile ("a.T519Preset")), std::pair (0, 0));
 }
 
-TEST_F (FolderCount, LeavesOutLinksAndHiddenEntries)
+TEST_F (FolderCount, CountsHiddenEntriesButLeavesOutLinks)
 {
 #if JUCE_WINDOWS
     GTEST_SKIP() << "Windows lets only administrators make links, and Wine nobody.";
 #else
     const auto preset = putFile (bank().getChildFile ("Sub/a.T519Preset"));
     putFile (bank().getChildFile (".hidden/b.T519Preset"));
+    putFile (bank().getChildFile ("Sub/.c.T519Preset"));
     ASSERT_TRUE (bank().createSymbolicLink (bank().getChildFile ("Sub/cycle"), false));
     ASSERT_TRUE (preset.createSymbolicLink (bank().getChildFile ("link.T519Preset"), false));
 
-    EXPECT_EQ (count (bank()), std::pair (1, 0));
+    EXPECT_EQ (count (bank()), std::pair (3, 0));
 #endif
 }
 } // namespace

@@ -81,6 +81,7 @@ TEST_F (Browser, DeletingAFolderSaysWhatGoesWithIt)
     putPreset ("Several/Deep/B");
     putPreset ("Several/C");
     putFile (folder ("Several/notes.txt"));
+    putPreset ("Hidden/.old/A");
     open();
     click (category ("Deep"));
     click (row ("B"));
@@ -89,6 +90,7 @@ TEST_F (Browser, DeletingAFolderSaysWhatGoesWithIt)
     const std::pair<juce::String, juce::String> cases[] = {
         { "Empty", "It is empty." },
         { "One", "It contains 1 preset, which goes with it. You can put them back from the Trash." },
+        { "Hidden", "It contains 1 preset, which goes with it. You can put them back from the Trash." },
         { "Several",
           "It contains 2 presets and 1 other file, which go with it. You can put them back from the Trash." },
     };
@@ -106,7 +108,7 @@ TEST_F (Browser, DeletingAFolderSaysWhatGoesWithIt)
     click (category ("All"));
     clickButton ("OK");
     EXPECT_EQ (strip(), "Folder \"Several\" moved to the Trash.");
-    EXPECT_EQ (listing (bank()), "Default.T519Preset|Empty|One");
+    EXPECT_EQ (listing (bank()), "Default.T519Preset|Empty|Hidden|One");
     EXPECT_EQ (listing (trashContents().getFirst()), "C.T519Preset|Deep|notes.txt");
     EXPECT_EQ (stars(), "");
     EXPECT_EQ (processor.getLoadedPresetFile(), juce::File());
