@@ -1,5 +1,6 @@
 #include "ui/bank/KVBankBar.h"
 
+#include "platform/JuceCompat.h"
 #include "processor/PluginProcessor.h"
 #include "ui/bank/Drawing.h"
 #include "ui/common/UiPalette.h"
@@ -17,6 +18,29 @@ constexpr float dotSize = 6, dotInset = 6;
 constexpr float nameFontHeight = 0.75f, nameMargin = 0.76f;
 
 constexpr juce::uint8 goneAlpha = 0xc7;
+
+const juce::String goneMark = " (deleted)";
+
+/** The name followed by the mark, the name cut short with an ellipsis so that the mark always shows whole. */
+juce::String fitBeforeMark (const juce::String& name, const juce::String& mark, const juce::Font& font, float width)
+{
+    const auto fits = [&] (const juce::String& text) { return compat::textWidth (font, text) <= width; };
+
+    if (fits (name + mark))
+        return name + mark;
+
+    const auto cutTo = [&] (int length) { return name.substring (0, length).trimEnd() + "..." + mark; };
+    // The longest cut that fits lies in [fitting, tooLong).
+    int fitting = 0, tooLong = name.length();
+
+    while (tooLong - fitting > 1)
+    {
+        const auto middle = (fitting + tooLong) / 2;
+        (fits (cutTo (middle)) ? fitting : tooLong) = middle;
+    }
+
+    return cutTo (fitting);
+}
 
 /** `direction` is -1 for left and +1 for right. */
 void paintArrow (juce::Graphics& g, juce::Rectangle<int> zone, bank::Scale scale, float direction)
@@ -52,7 +76,28 @@ void KVBankBar::setPresetName (const juce::String& name)
 
 juce::String KVBankBar::getShownText() const
 {
-    return presetName + (fileGone ? " (deleted)" : "");
+    return presetName + (fileGone ? goneMark : juce::String());
+}
+
+juce::Font KVBankBar::nameFont() const
+{
+    const auto byHeight = bank::rowScale (getHeight());
+    return compat::font (byHeight.exact (nameFontHeight),
+                         juce::Font::bold | (fileGone ? juce::Font::italic : juce::Font::plain));
+}
+
+juce::Rectangle<int> KVBankBar::nameTextArea() const
+{
+    return nameZone.reduced (bank::rowScale (getHeight()) (nameMargin), 0);
+}
+
+juce::String KVBankBar::getDrawnText() const
+{
+    // Without the mark, the ellipsis of drawText is enough.
+    if (! fileGone)
+        return presetName;
+
+    return fitBeforeMark (presetName, goneMark, nameFont(), (float) nameTextArea().getWidth());
 }
 
 void KVBankBar::setModified (bool isNowModified)
@@ -93,7 +138,6 @@ void KVBankBar::paint (juce::Graphics& g)
 {
     const auto& palette = uiPalette();
     const bank::Scale scale (getHeight(), barHeight);
-    const auto byHeight = bank::rowScale (getHeight());
 
     paintArrow (g, prevZone, scale, -1);
     paintArrow (g, nextZone, scale, 1);
@@ -101,9 +145,8 @@ void KVBankBar::paint (juce::Graphics& g)
                     scale.exact (lineThickness));
 
     g.setColour (fileGone ? palette.accentGold.withAlpha (goneAlpha) : palette.accentGold);
-    g.setFont (compat::font (byHeight.exact (nameFontHeight),
-                             juce::Font::bold | (fileGone ? juce::Font::italic : juce::Font::plain)));
-    g.drawText (getShownText(), nameZone.reduced (byHeight (nameMargin), 0), juce::Justification::centred);
+    g.setFont (nameFont());
+    g.drawText (getDrawnText(), nameTextArea(), juce::Justification::centred);
 
     if (modified)
     {

@@ -20,6 +20,9 @@ public:
     /** The name as it is drawn, marked when the preset's file has gone. */
     juce::String getShownText() const;
 
+    /** The shown text as it fits in the name box: the name gives way, the mark does not. */
+    juce::String getDrawnText() const;
+
     /** Shows the dot that marks settings which differ from the loaded preset. */
     void setModified (bool isNowModified);
     bool isModified() const noexcept { return modified; }
@@ -33,6 +36,9 @@ public:
     void timerCallback() override;
 
 private:
+    juce::Font nameFont() const;
+    juce::Rectangle<int> nameTextArea() const;
+
     PluginProcessor& processor;
     juce::String presetName { "INIT" };
     bool modified = false;

@@ -1,3 +1,4 @@
+#include "platform/JuceCompat.h"
 #include "processor/PluginProcessor.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/TestWindow.h"
@@ -63,6 +64,37 @@ TEST_F (BankBar, SaysDeletedForAsLongAsTheFileIsGone)
 
     putPreset ("Warm");
     EXPECT_EQ (shownAfterCheck(), "Warm");
+}
+
+TEST_F (BankBar, TheDeletedMarkShowsWholeAndTheNameGivesWay)
+{
+    const juce::String longName = "Bass_temp1a2b with a name far too long for the bar";
+
+    // The bar as the editor places it at its smallest and at its design size.
+    for (const auto& [width, height] : { std::pair (226, 21), std::pair (452, 42) })
+    {
+        bar.setSize (width, height);
+        const auto nameBox =
+            (float) width - 44.0f * (float) height / 21.0f - 2.0f * (float) juce::roundToInt (0.76 * height);
+        const auto font = compat::font (0.75f * (float) height, juce::Font::bold | juce::Font::italic);
+
+        for (const auto& name : { juce::String ("Warm"), longName })
+        {
+            processor.setLoadedPreset (putPreset (name), name);
+            bar.setPresetName (name);
+            preset (name).deleteFile();
+            bar.timerCallback();
+            const auto drawn = bar.getDrawnText();
+
+            EXPECT_LE (compat::textWidth (font, drawn), nameBox) << drawn;
+
+            if (const auto kept = drawn.upToFirstOccurrenceOf ("...", false, false); name == longName)
+                EXPECT_TRUE (kept.isNotEmpty() && longName.startsWith (kept) && drawn == kept + "... (deleted)")
+                    << drawn;
+            else
+                EXPECT_EQ (drawn, "Warm (deleted)");
+        }
+    }
 }
 } // namespace
 } // namespace test
