@@ -10,9 +10,10 @@ constexpr double sampleTolerance = 1.0;
 constexpr double ppqTolerance = 0.001;
 constexpr double assumedBpm = 120.0;
 
-bool strays (double position, std::optional<double> expected, double tolerance) noexcept
+/** A block at the same place as the one before is the host pre-rolling, not a jump. */
+bool strays (double position, std::optional<double> expected, std::optional<double> previous, double tolerance) noexcept
 {
-    return expected.has_value() && std::abs (position - *expected) > tolerance;
+    return expected.has_value() && std::abs (position - *expected) > tolerance && position != previous;
 }
 
 } // namespace
@@ -22,6 +23,8 @@ bool TransportWatch::checkTransportJump (bool nonRealtime, const Position& posit
 {
     const auto expectedSample = std::exchange (expectedSamplePosition, std::nullopt);
     const auto expectedPpq = std::exchange (expectedPpqPosition, std::nullopt);
+    const auto previousSample = std::exchange (previousSamplePosition, std::nullopt);
+    const auto previousPpq = std::exchange (previousPpqPosition, std::nullopt);
     const bool renderStarts = ! std::exchange (wasNonRealtime, nonRealtime);
 
     if (! nonRealtime)
@@ -30,7 +33,8 @@ bool TransportWatch::checkTransportJump (bool nonRealtime, const Position& posit
     if (const auto sample = position.getTimeInSamples())
     {
         expectedSamplePosition = (double) *sample + numSamples;
-        return renderStarts || strays ((double) *sample, expectedSample, sampleTolerance);
+        previousSamplePosition = (double) *sample;
+        return renderStarts || strays ((double) *sample, expectedSample, previousSample, sampleTolerance);
     }
 
     const auto ppq = position.getPpqPosition();
@@ -40,5 +44,6 @@ bool TransportWatch::checkTransportJump (bool nonRealtime, const Position& posit
         return renderStarts;
 
     expectedPpqPosition = *ppq + numSamples / std::max (sampleRate, 1.0) * bpm / 60.0;
-    return renderStarts || strays (*ppq, expectedPpq, ppqTolerance);
+    previousPpqPosition = *ppq;
+    return renderStarts || strays (*ppq, expectedPpq, previousPpq, ppqTolerance);
 }

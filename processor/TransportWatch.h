@@ -19,4 +19,8 @@ private:
     // Where the next block should start. At most one is set: samples when the host gives them.
     std::optional<double> expectedSamplePosition;
     std::optional<double> expectedPpqPosition;
+
+    // Where the block before started. A host that pre-rolls reports the same place for several blocks.
+    std::optional<double> previousSamplePosition;
+    std::optional<double> previousPpqPosition;
 };

@@ -202,9 +202,11 @@ TEST_F (Audio, StartsAfreshWhenAnOfflineRenderJumpsAndOnlyThen)
         { "runs on", true, length, {}, false },
         { "slips one sample", true, length + 1, {}, false },
         { "jumps", true, length + 2, {}, true },
+        { "stays where it was", true, 0, {}, false },
         { "jumps in real time", false, 96000, {}, false },
         { "runs on in quarter notes", true, {}, 0.0205, false },
         { "jumps in quarter notes", true, {}, 0.022, true },
+        { "stays where it was in quarter notes", true, {}, 0.0, false },
         { "gives no position", true, {}, {}, false },
     };
 
@@ -226,6 +228,61 @@ TEST_F (Audio, StartsAfreshWhenAnOfflineRenderJumpsAndOnlyThen)
         const double tail = process (processor, makeLevel (length, 0.0)).getMagnitude (0, length);
 
         EXPECT_EQ (tail < 1.0e-9, startsAfresh) << what << ": " << tail;
+    }
+}
+
+TEST_F (Audio, KeepsWhatAnOfflineRenderPrerollsAtOnePosition)
+{
+    // How one host exports: a pre-roll of the latency and more, reported at the position where it ends, and then
+    // the start of the passage reported at 0 over three blocks, as (length, position).
+    constexpr int prerollBlocks = 94;
+    constexpr std::pair<int, int64_t> passage[] {
+        { 629, 0 }, { 123, 0 }, { 272, 0 }, { 1024, 272 }, { 1024, 1296 }, { 1024, 2320 },
+    };
+
+    auto programme = makeNoise (2, 4096);
+    programme.clear (0, passage[0].first);
+
+    for (const float mix : { 100.0f, 0.0f })
+    {
+        set (ParamIDs::mix, mix);
+
+        PluginProcessor continuous;
+        test::set (continuous, ParamIDs::mix, mix);
+        prepare (continuous, 2, 48000.0, 1024);
+        const auto expected = process (continuous, programme);
+
+        FixedPlayHead playHead;
+        processor.setPlayHead (&playHead);
+        processor.setNonRealtime (true);
+        prepare (processor, 2, 48000.0, 1024);
+
+        playHead.position.setTimeInSamples (juce::makeOptional<int64_t> (272));
+
+        for (int block = 0; block < prerollBlocks; ++block)
+            process (processor, makeLevel (1024, 0.0));
+
+        juce::AudioBuffer<double> rendered (2, programme.getNumSamples());
+        int start = 0;
+
+        for (const auto& [length, position] : passage)
+        {
+            playHead.position.setTimeInSamples (position);
+            juce::AudioBuffer<double> block (2, length);
+
+            for (int channel = 0; channel < 2; ++channel)
+                block.copyFrom (channel, 0, programme, channel, start, length);
+
+            const auto output = process (processor, block);
+
+            for (int channel = 0; channel < 2; ++channel)
+                rendered.copyFrom (channel, start, output, channel, 0, length);
+
+            start += length;
+        }
+
+        EXPECT_LT (largestDifference (rendered, expected), 1.0e-9) << "Mix " << mix;
+        processor.setPlayHead (nullptr);
     }
 }
 
