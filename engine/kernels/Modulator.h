@@ -50,13 +50,14 @@ private:
     void detectEnvelope() noexcept
     {
         const auto pointsPerModulation = Table::pointsPerUnit / run.carrierLevel;
-        Batch highest (0.0);
+        Batch highest (0.0), lowest (0.0);
 
         const auto detect = [&] (auto at)
         {
             const auto length = magnitude (at.load (run.inPhase), at.load (run.quadrature));
             const auto modulation = length - 1.0;
             highest = xsimd::max (highest, modulation);
+            lowest = xsimd::min (lowest, modulation);
             at.store (envelope, length);
             at.store (swing, xsimd::abs (modulation));
 
@@ -71,6 +72,7 @@ private:
 
         forEachBatch<Batch> (run.numSamples, detect);
         warnings.positivePeak = xsimd::any (highest > Batch (positivePeakLevel));
+        warnings.negativeWarn = xsimd::any (lowest < Batch (-run.negWarnThreshold));
     }
 
     stage::ModulatorState driveTubes (stage::ModulatorState state) noexcept
@@ -119,7 +121,6 @@ private:
         };
 
         forEachBatch<Batch> (run.numSamples, scalePhasor);
-        warnings.negativeWarn = xsimd::any (lowest < Batch (-run.negWarnThreshold));
         warnings.negativeClip = xsimd::any (lowest < Batch (negativeFloor.floor));
     }
 

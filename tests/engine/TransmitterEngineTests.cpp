@@ -145,49 +145,61 @@ TEST (Engine, ForgetsWhatItHeardAtAReset)
     EXPECT_LT (peakOf (render (chain.engine, { silence, silence }).right), 1.0e-12);
 }
 
+/** The lamps that one sample of the sum signal lights, at a setting where the modulation is that sum itself. */
+template <typename Chain>
+std::string warningsRaisedBy (double left, double right, double warnThreshold)
+{
+    Chain chain;
+    chain.prepare ({ .depth = 0.5, .driveDb = 20.0 * std::log10 (2.0), .warnThreshold = warnThreshold }, 192000.0, 7);
+    Stereo audio { Signal (7, 0.0), Signal (7, 0.0) };
+    audio.left.back() = left;
+    audio.right.back() = right;
+    render (chain.engine, audio);
+
+    const std::pair<bool, const char*> flags[] = {
+        { chain.engine.carrierCutoffFlag, "cutoff " },    { chain.engine.negativeLimitFlag, "limit " },
+        { chain.engine.stereoOverloadFlag, "overload " }, { chain.stage.positivePeakFlag, "peak " },
+        { chain.stage.negativeWarnFlag, "warn " },        { chain.stage.negativeClipFlag, "clip " },
+    };
+
+    std::string raised;
+
+    for (const auto& [isUp, name] : flags)
+        raised += isUp ? name : "";
+
+    return raised;
+}
+
 TEST (Engine, RaisesEachWarningAtItsThreshold)
 {
     struct Case
     {
-        double left, right;
+        double warnThreshold, left, right;
         std::string warnings;
     };
 
-    // With these settings the modulation is the sum signal itself.
-    const ChainSettings settings { .depth = 0.5, .driveDb = 20.0 * std::log10 (2.0), .warnThreshold = 0.8 };
-
+    // The warning reads the modulation that the meter shows, ahead of the tubes, which never let it reach -0.95.
     const Case cases[] = {
-        { 1.24, 1.24, "" },
-        { 1.26, 1.26, "peak " },
-        { 0.99, -0.99, "" },
-        { -1.01, 1.01, "overload " },
-        { -0.78, -0.78, "" },
-        { -0.97, -0.97, "warn " },
-        { -0.981, -0.981, "limit warn " },
-        { -100.0, -100.0, "limit warn " },
+        { 0.8, 1.24, 1.24, "" },
+        { 0.8, 1.26, 1.26, "peak " },
+        { 0.8, 0.99, -0.99, "" },
+        { 0.8, -1.01, 1.01, "overload " },
+        { 0.8, -0.78, -0.78, "" },
+        { 0.8, -0.82, -0.82, "warn " },
+        { 0.8, -0.97, -0.97, "warn " },
+        { 0.8, -0.981, -0.981, "limit warn " },
+        { 0.8, -100.0, -100.0, "limit warn " },
+        { 0.95, -0.94, -0.94, "" },
+        { 0.95, -0.96, -0.96, "warn " },
+        { 0.95, -0.981, -0.981, "limit warn " },
+        { 0.95, -100.0, -100.0, "limit warn " },
     };
 
-    for (const auto& [left, right, expected] : cases)
+    for (const auto& [warnThreshold, left, right, expected] : cases)
     {
-        ShippedChain chain;
-        chain.prepare (settings, 192000.0, 7);
-        Stereo audio { Signal (7, 0.0), Signal (7, 0.0) };
-        audio.left.back() = left;
-        audio.right.back() = right;
-        render (chain.engine, audio);
-
-        const std::pair<bool, const char*> flags[] = {
-            { chain.engine.carrierCutoffFlag, "cutoff " },    { chain.engine.negativeLimitFlag, "limit " },
-            { chain.engine.stereoOverloadFlag, "overload " }, { chain.stage.positivePeakFlag, "peak " },
-            { chain.stage.negativeWarnFlag, "warn " },        { chain.stage.negativeClipFlag, "clip " },
-        };
-
-        std::string raised;
-
-        for (const auto& [isUp, name] : flags)
-            raised += isUp ? name : "";
-
-        EXPECT_EQ (raised, expected) << left << ", " << right;
+        SCOPED_TRACE (testing::Message() << left << ", " << right << " against " << warnThreshold);
+        EXPECT_EQ (warningsRaisedBy<ShippedChain> (left, right, warnThreshold), expected);
+        EXPECT_EQ (warningsRaisedBy<PlainChain> (left, right, warnThreshold), expected);
     }
 }
 

@@ -130,6 +130,9 @@ void ModulatorStage::process (core::StageBlock& block) noexcept
         if (modulation > 1.25)
             positivePeakFlag.store (true, std::memory_order_relaxed);
 
+        if (modulation < -negWarnThreshold)
+            negativeWarnFlag.store (true, std::memory_order_relaxed);
+
         const auto heat = 0.06 * (thermalA - thermalB + 0.12 * thermalMean);
         const auto mismatch = std::clamp (mismatchSmoother.next() + heat, 0.0, 1.0);
         const auto level = 1.0 + drift.next();
@@ -142,9 +145,6 @@ void ModulatorStage::process (core::StageBlock& block) noexcept
         const auto supply = 1.0 - 0.15 * sagSmoother.next() * sagFollower;
         sagMeterValue = 1.0 - supply * level;
         v *= supply;
-
-        if (v < -negWarnThreshold)
-            negativeWarnFlag.store (true, std::memory_order_relaxed);
 
         if (v < -0.999)
             negativeClipFlag.store (true, std::memory_order_relaxed);
