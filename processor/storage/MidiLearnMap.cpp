@@ -47,7 +47,9 @@ void MidiLearnMap::rebuild()
 
 void MidiLearnMap::handleController (int cc, int value)
 {
-    if (! juce::isPositiveAndBelow (cc, numControllers))
+    // A data byte of 0x80 or more is no MIDI, and would hand the host a value out of range.
+    if (! juce::isPositiveAndBelow (cc, numControllers)
+        || ! juce::isPositiveAndNotGreaterThan (value, static_cast<int> (maxControllerValue)))
         return;
 
     auto& slot = ccToParameter[static_cast<size_t> (cc)];

@@ -27,7 +27,8 @@ public:
     */
     void rebuild();
 
-    /** Gives the controller to the armed parameter, if there is one, and moves the parameter it drives. */
+    /** Gives the controller to the armed parameter, if there is one, and moves the parameter it drives.
+        A controller or value outside 0 to 127 is ignored. */
     void handleController (int cc, int value);
 
     /** Makes the parameter take the next controller that arrives. False, with no change, when it cannot learn. */

@@ -49,6 +49,8 @@ TEST_F (MidiLearn, TheArmedParameterTakesTheNextControllerAndGivesUpItsOldOne)
     EXPECT_TRUE (map.arm ("mix") && map.arm ("drive"));
     map.handleController (128, 64);
     map.handleController (-1, 64);
+    map.handleController (20, 0x80); // no data byte of MIDI is that large
+    map.handleController (20, 0xff);
     EXPECT_TRUE (map.isArmed ("drive") && ! map.isArmed ("mix"));
 
     map.handleController (20, 64);
@@ -57,6 +59,8 @@ TEST_F (MidiLearn, TheArmedParameterTakesTheNextControllerAndGivesUpItsOldOne)
 
     map.handleController (0, 127);
     map.handleController (127, 127);
+    map.handleController (20, 0xff);
+    map.handleController (20, -1);
     EXPECT_NEAR (processor.valueOf ("drive"), -7.75f, 0.001f);
     EXPECT_EQ (processor.valueOf ("bypass"), 1.0f);
 }
