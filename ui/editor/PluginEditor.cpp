@@ -61,6 +61,9 @@ PluginEditor::~PluginEditor()
     stopTimer (tickTimerId);
     gui.removeMouseListener (this);
 
+    // Or the next controller would bind to a control that nobody sees armed.
+    processor.midiLearnMap.disarm();
+
     // Or a knob that is isolated at this moment would stay silent.
     processor.defeatMask = 0;
 }

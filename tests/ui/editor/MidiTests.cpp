@@ -43,14 +43,17 @@ TEST_F (MidiLearn, AClickArmsAControlWithoutMovingItAndTheNextControllerTakesIt)
     EXPECT_NEAR (child<T519Slider> (ParamIDs::sag).getValue(), 100.0, 0.001);
 }
 
-TEST_F (MidiLearn, LearnModeOutlivesTheEditorAndSwitchingItOffDisarms)
+TEST_F (MidiLearn, LearnModeOutlivesTheEditorButClosingItOrSwitchingItOffDisarms)
 {
     const auto plain = window->snapshot();
     window->click (button ("MIDI LEARN"));
     window->click (child (ParamIDs::sag));
     reopen();
     EXPECT_TRUE (button ("MIDI LEARN").getToggleState());
+    map.handleController (20, 127);
+    EXPECT_THAT (map.getMappings(), IsEmpty());
 
+    window->click (child (ParamIDs::sag));
     window->snapshot();
     window->click (button ("MIDI LEARN"));
     map.handleController (20, 127);
