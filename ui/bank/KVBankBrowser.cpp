@@ -91,6 +91,9 @@ void KVBankBrowser::setUpSearchRow()
     searchBox.setTextToShowWhenEmpty ("search names, folders, descriptions and #tags", uiPalette().textPlaceholder);
     searchBox.onKey = [this] (const juce::KeyPress& key) { return handleKey (key, &searchBox); };
     searchBox.onTextChange = [this] { runSearch(); };
+
+    // Its menu would be a window of its own, outside the plug-in's.
+    searchBox.setPopupMenuEnabled (false);
     addAndMakeVisible (searchBox);
 
     for (auto* button : { &tagsButton, &starToggle })

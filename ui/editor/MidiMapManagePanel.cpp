@@ -37,6 +37,9 @@ MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
     search.setJustification (juce::Justification::centredLeft);
     search.setIndents (PanelLAF::cellInset, 0);
     search.onTextChange = [this] { applyFilter(); };
+
+    // Its menu would be a window of its own, outside the plug-in's.
+    search.setPopupMenuEnabled (false);
     addAndMakeVisible (search);
 
     setUpTable();
@@ -61,8 +64,6 @@ MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
 
 MidiMapManagePanel::~MidiMapManagePanel()
 {
-    // The right-click menus of the search field and the table's header are windows of their own that use our look.
-    juce::PopupMenu::dismissAllActiveMenus();
     setLookAndFeel (nullptr);
 }
 

@@ -51,6 +51,9 @@ void MidiMapManagePanel::setUpTable()
     table.setOutlineThickness (1);
     table.setAutoSizeMenuOptionShown (false);
 
+    // Its column menu would be a window of its own, and could hide the Clear column.
+    table.getHeader().setPopupMenuActive (false);
+
     // The columns fill the table, so the outline and the other scroll bar would always call for this one.
     table.getViewport()->setScrollBarsShown (true, false);
     addAndMakeVisible (table);

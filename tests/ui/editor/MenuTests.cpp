@@ -120,6 +120,29 @@ TEST_F (MainMenu, AboutStaysForItsLinkAndAnyOtherClickOnlyClosesIt)
     EXPECT_EQ (opened()[0], T519_MAKER_URL);
 }
 
+TEST_F (MainMenu, NoRightClickOpensAMenuOutsideTheWindow)
+{
+    const auto windows = juce::Desktop::getInstance().getNumComponents();
+    const auto rightClick = [&] (TestWindow::Spot spot, const char* what)
+    {
+        window->rightClick (spot);
+        EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), windows) << what;
+        EXPECT_FALSE (juce::PopupMenu::dismissAllActiveMenus()) << what;
+    };
+
+    window->click (bar());
+    rightClick (findChild<juce::TextEditor> (child<KVBankBrowser>(), "search"), "the browser's search box");
+    window->click (button ("CLOSE"));
+
+    choose ({ "MIDI", "Manage MIDI Mappings..." });
+    auto& panel = child<t519p::MidiMapManagePanel>();
+    auto& header = child<juce::TableListBox>().getHeader();
+    rightClick (findChild<juce::TextEditor> (panel), "the mappings' search field");
+
+    for (int column = 0; column < header.getNumColumns (true); ++column)
+        rightClick ({ header, header.getColumnPosition (column).getCentre() }, "the table's header");
+}
+
 TEST (AboutBox, NamesTheVersionTheBuildDateAndThatYearsMaker)
 {
     const auto lines = VersionWindowGui().getLines();
