@@ -43,7 +43,11 @@ void PluginEditor::toggleHelpStrip()
 {
     setTooltipsOn (! helpHintsEnabled());
     helpHold.cancel();
-    setHelpText (helpHintsEnabled() ? kHelpSwitchedOnText : "");
+
+    if (helpHintsEnabled())
+        showHelpMessage (kHelpSwitchedOnText);
+    else
+        setHelpText ({});
 }
 
 void PluginEditor::clickHelpStrip (juce::Time time)

@@ -130,6 +130,18 @@ TEST_F (HelpStrip, IsSwitchedByItsIconTheMenuOrAClickOnItself)
     EXPECT_FALSE (shouldShowHelpHints());
 }
 
+TEST_F (HelpStrip, SaysItIsOnForAsLongAsAnyBriefMessage)
+{
+    tooltipsOn = 0;
+    const auto before = now();
+    window->click (child ("Help"));
+
+    editor->refreshTick (before + HoldMs::brief - 1);
+    EXPECT_EQ (stripText(), kHelpSwitchedOnText);
+    tick (HoldMs::brief);
+    EXPECT_THAT (stripText(), StartsWith ("Switches this help line"));
+}
+
 TEST_F (HelpStrip, TheFirstEditorSaysWhyTheDefaultPresetCouldNotBeWritten)
 {
     tooltipsOn = 0;
