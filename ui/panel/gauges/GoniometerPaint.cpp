@@ -81,8 +81,9 @@ void Goniometer::paintVectorFace (juce::Graphics& g) const
     g.setColour (white (0x21));
     drawThrough (g, screen.centre, { 0.0f, reach }, 1.0f);
     drawThrough (g, screen.centre, { reach, 0.0f }, 1.0f);
-    drawThrough (g, screen.centre, { 0.7f * reach, 0.7f * reach }, 0.5f);
-    drawThrough (g, screen.centre, { 0.7f * reach, -0.7f * reach }, 0.5f);
+    const auto diagonal = 0.7f * reach * ScopeTrace::halfPower;
+    drawThrough (g, screen.centre, { diagonal, diagonal }, 0.5f);
+    drawThrough (g, screen.centre, { diagonal, -diagonal }, 0.5f);
 
     g.setColour (white (0x14));
 

@@ -12,7 +12,8 @@ constexpr float quietestPeak = 0.001f;
 /** The share of the trace radius that the zoom gives the peak. */
 constexpr float peakReach = 0.8f;
 
-constexpr float lowestZoom = 0.8f, highestZoom = 40.0f;
+// Full-scale material lies at most sqrt 2 from the centre, and still gets the whole of peakReach.
+constexpr float lowestZoom = peakReach * ScopeTrace::halfPower, highestZoom = 40.0f;
 constexpr float zoomOutPerTick = 0.5f, zoomInPerTick = 0.03f;
 constexpr float correlationPerTick = 0.3f;
 constexpr double quietestEnergy = 1.0e-9;
@@ -40,7 +41,8 @@ void ScopeTrace::analyse (int newWriteIndex, int newValidFrames) noexcept
         const auto pair = (*this)[i];
         const double first = pair.first, second = pair.second, mid = pair.mid(), side = pair.side();
 
-        peak = std::max ({ peak, std::abs (pair.first), std::abs (pair.second) });
+        // Each view turns a pair about the centre or not at all, so this is how far out it is drawn.
+        peak = std::max (peak, std::hypot (pair.first, pair.second));
         fingerprint = std::rotl (fingerprint ^ std::bit_cast<std::uint64_t> (pair), 1) * fingerprintPrime;
         firstEnergy += first * first;
         secondEnergy += second * second;

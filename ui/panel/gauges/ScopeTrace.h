@@ -39,6 +39,7 @@ public:
     /** Trace radii to a unit of amplitude. */
     float getZoom() const noexcept { return zoom > 0.0f ? zoom : 1.0f; }
 
+    /** The distance from the centre, in units of amplitude, of the farthest valid pair. */
     float getPeak() const noexcept { return peak; }
     float getCorrelation() const noexcept { return correlation; }
     float getMidRms() const noexcept { return midRms; }

@@ -11,6 +11,9 @@ namespace
 {
 constexpr int numPairs = ScopeTrace::numPairs;
 
+// Zooming in closes 3 % of the gap a tick.
+constexpr int zoomSettlingTicks = 150;
+
 void writeSine (float* ring, float firstGain, float secondGain)
 {
     for (int i = 0; i < numPairs; ++i)
@@ -22,14 +25,16 @@ void writeSine (float* ring, float firstGain, float secondGain)
 }
 } // namespace
 
+// Each zoom puts the farthest point of the trace, sqrt (a^2 + b^2) from the centre in every view, at 0.8 trace radii;
+// full-scale material, at most sqrt 2 out, still gets there.
 TEST (ScopeTrace, ZoomsOutQuicklyAndInSlowlyAndHoldsItsReadingsInSilence)
 {
     const struct
     {
         float left, right, zoom, correlation;
     } ticks[] {
-        { 0.1f, 0.1f, 8.0f, 0.3f },        { 1.0f, 1.0f, 4.4f, 0.51f },    { 0.0f, 0.0f, 4.4f, 0.51f },
-        { 0.01f, -0.01f, 5.468f, 0.057f }, { 4.0f, 0.0f, 3.134f, 0.057f },
+        { 0.1f, 0.1f, 5.657f, 0.3f },      { 1.0f, 1.0f, 3.111f, 0.51f },  { 0.0f, 0.0f, 3.111f, 0.51f },
+        { 0.01f, -0.01f, 4.218f, 0.057f }, { 4.0f, 0.0f, 2.392f, 0.057f },
     };
 
     ScopeTrace trace;
@@ -51,7 +56,7 @@ TEST (ScopeTrace, ReadsOnlyTheValidPairsBeforeTheWriteIndex)
     std::fill_n (trace.getRing() + 2 * (numPairs - 5), 2 * 5, 0.5f);
     trace.analyse (5, 10);
 
-    EXPECT_EQ (trace.getPeak(), 0.5f);
+    EXPECT_NEAR (trace.getPeak(), 0.7071f, 1.0e-4f);
     EXPECT_NEAR (trace.getMidRms(), 0.7071f, 1.0e-4f);
     EXPECT_EQ (trace.getSideRms(), 0.0f);
 }
@@ -126,16 +131,23 @@ TEST_P (Scope, EachViewDrawsASignalWhereItBelongs)
         float first, second;
         float halfWidth, halfHeight;
     } cases[] {
-        { ScopeView::dots, 1.0f, 1.0f, 0.0f, 1.0f }, // Beyond the rim, and pulled back onto it.
-        { ScopeView::line, 1.0f, 1.0f, 0.0f, 1.0f },  { ScopeView::line, 1.0f, -1.0f, 1.0f, 0.0f },
-        { ScopeView::dots, 1.0f, -1.0f, 1.0f, 0.0f }, { ScopeView::transfer, 1.0f, 0.5f, 0.8f, 0.4f },
+        // Beyond full scale, beyond the rim, and pulled back onto it.
+        { ScopeView::dots, 4.0f, 4.0f, 0.0f, 1.0f },
+
+        // Else the farthest point goes to 0.8 trace radii.
+        { ScopeView::dots, 0.5f, 0.5f, 0.0f, 0.8f },
+        { ScopeView::line, 1.0f, 1.0f, 0.0f, 0.8f },
+        { ScopeView::line, 1.0f, -1.0f, 0.8f, 0.0f },
+        { ScopeView::dots, 0.5f, -0.5f, 0.8f, 0.0f },
+        { ScopeView::transfer, 0.5f, 0.5f, 0.8f / std::sqrt (2.0f), 0.8f / std::sqrt (2.0f) },
+        { ScopeView::transfer, 1.0f, 0.5f, 0.8f / std::sqrt (1.25f), 0.4f / std::sqrt (1.25f) },
     };
 
     for (const auto& [view, first, second, halfWidth, halfHeight] : cases)
     {
-        SCOPED_TRACE (testing::Message() << view << ": " << second);
+        SCOPED_TRACE (testing::Message() << view << ": " << first << ", " << second);
         showView (view);
-        play (first, second);
+        play (first, second, zoomSettlingTicks);
         const auto trace = findTrace (view == ScopeView::transfer);
 
         EXPECT_NEAR (trace.getWidth() / 2.0f, halfWidth, 0.04f);
@@ -143,9 +155,47 @@ TEST_P (Scope, EachViewDrawsASignalWhereItBelongs)
         EXPECT_LT (trace.getCentre().getDistanceFromOrigin(), 0.01f);
     }
 
-    // More in gives more out: the line rises to the right.
-    const auto pixel = byLook (juce::Point (341, 142), juce::Point (332, 134));
+    // More in gives more out: the line rises to the right, to its end.
+    const auto pixel = byLook (juce::Point (327, 149), juce::Point (318, 140));
     EXPECT_GT (window.snapshot().getPixelAt (pixel.x, pixel.y).getGreen(), 150);
+}
+
+TEST (VectorScope, TheGridsDiagonalsReachSevenTenthsOfTheTraceRadius)
+{
+    const InLook vector (Look::vector);
+    Goniometer scope ([] (float*) { return 0; });
+    scope.setSize (400, 400);
+    TestWindow window (scope);
+    const auto shown = window.snapshot();
+
+    // The screen's centre and trace radius in pixels: (100, 90) and 0.94 x 78 units, two pixels a unit.
+    const juce::Point centre (200.0f, 180.0f);
+    const auto reach = 2.0f * 0.94f * 78.0f;
+    const auto discRed = 0x14;
+
+    const auto isLit = [&] (juce::Point<float> direction, float share)
+    {
+        const auto point = (centre + direction * (share * reach / std::sqrt (2.0f))).roundToInt();
+        auto brightest = 0;
+
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                brightest = std::max (brightest, (int) shown.getPixelAt (point.x + dx, point.y + dy).getRed());
+
+        return brightest > discRed + 10;
+    };
+
+    for (const auto direction :
+         { juce::Point (1.0f, 1.0f), juce::Point (-1.0f, 1.0f), juce::Point (1.0f, -1.0f), juce::Point (-1.0f, -1.0f) })
+    {
+        SCOPED_TRACE (testing::Message() << direction.x << ", " << direction.y);
+
+        for (const auto share : { 0.6f, 0.67f })
+            EXPECT_TRUE (isLit (direction, share)) << share;
+
+        for (const auto share : { 0.8f, 0.85f, 0.9f, 0.95f })
+            EXPECT_FALSE (isLit (direction, share)) << share;
+    }
 }
 
 TEST_P (Scope, TheCorrelationMeterGoesRightForMonoAndLeftForOppositePolarity)
