@@ -6,6 +6,7 @@
 #include "processor/storage/XmlGuard.h"
 
 #include <mutex>
+#include <optional>
 
 namespace
 {
@@ -20,15 +21,29 @@ constexpr int lineStyle = 2;
 constexpr juce::int64 maxSettingsBytes = 64 * 1024 * 1024;
 
 // juce::PropertiesFile is no help here: it parses without a guard, and takes a write cut short for a success.
-juce::PropertySet parseSettings (const juce::MemoryBlock& bytes)
+/** Nothing when the bytes are not empty and yet no settings that we can read. */
+std::optional<juce::PropertySet> parseSettings (const juce::MemoryBlock& bytes)
 {
     juce::PropertySet settings;
 
-    if (const auto document = PresetFile::parsePlainXml (bytes).element)
-        if (PresetFile::hasTag (*document, rootTag))
-            settings.restoreFromXml (*document);
+    if (bytes.isEmpty())
+        return settings;
 
-    return settings;
+    if (const auto document = PresetFile::parsePlainXml (bytes).element)
+    {
+        if (PresetFile::hasTag (*document, rootTag))
+        {
+            settings.restoreFromXml (*document);
+            return settings;
+        }
+    }
+
+    return {};
+}
+
+juce::PropertySet readableSettings (const juce::MemoryBlock& bytes)
+{
+    return parseSettings (bytes).value_or (juce::PropertySet());
 }
 
 juce::MemoryBlock readSettingsBytes()
@@ -39,7 +54,7 @@ juce::MemoryBlock readSettingsBytes()
 
 void readGlobalSettings()
 {
-    const auto settings = parseSettings (readSettingsBytes());
+    const auto settings = readableSettings (readSettingsBytes());
 
     tooltipsOn = settings.getIntValue (tooltipsKey) == 1 ? 1 : 0;
     defaultScopeStyle = settings.getIntValue (scopeStyleKey, lineStyle) == dotsStyle ? dotsStyle : lineStyle;
@@ -74,24 +89,24 @@ juce::File getFile()
 
 juce::String getValue (juce::StringRef key)
 {
-    return parseSettings (readSettingsBytes()).getValue (key);
+    return readableSettings (readSettingsBytes()).getValue (key);
 }
 
 bool setValue (juce::StringRef key, const juce::String& value)
 {
     const auto file = getFile();
     const auto bytes = readSettingsBytes();
-
-    // Another program may only be holding the file for a moment; writing now would wipe the stars.
-    if (bytes.isEmpty() && file.getSize() > 0)
-        return false;
-
     auto settings = parseSettings (bytes);
 
-    if (settings.containsKey (key) && settings.getValue (key) == value)
+    // Another program may only be holding the file for a moment, or one wrong byte keeps us from reading it. Either
+    // way it may still hold the stars, and writing now would wipe them.
+    if (! settings.has_value() || (bytes.isEmpty() && file.getSize() > 0))
+        return false;
+
+    if (settings->containsKey (key) && settings->getValue (key) == value)
         return true;
 
-    settings.setValue (key, value);
-    return PresetFile::writePlainXml (file, *settings.createXml (rootTag));
+    settings->setValue (key, value);
+    return PresetFile::writePlainXml (file, *settings->createXml (rootTag));
 }
 } // namespace SettingsFile

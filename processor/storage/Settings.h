@@ -30,6 +30,8 @@ juce::File getFile();
 /** "" when the key is absent or the file cannot be read. */
 juce::String getValue (juce::StringRef key);
 
-/** Keeps the other keys. True when the file holds the value afterwards. */
+/** Keeps the other keys, and never writes over a file that it cannot read. True when the file holds the value
+    afterwards.
+*/
 bool setValue (juce::StringRef key, const juce::String& value);
 } // namespace SettingsFile

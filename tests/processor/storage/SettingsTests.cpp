@@ -32,15 +32,33 @@ TEST_F (Settings, ThatAreMissingInvalidOrDangerousGiveTheDefaults)
 
     const auto tooDeep = "<PROPERTIES>" + juce::String::repeatedString ("<a>", 200'000).toStdString();
 
-    for (const auto& text : { stored ("2", "1"), stored ("-1", "3"), std::string ("rubbish"), tooDeep })
+    const std::pair<std::string, bool> cases[] {
+        { stored ("2", "1"), true }, { stored ("-1", "3"), true }, { "rubbish", false },
+        { tooDeep, false },          { "<OTHER/>", false },        { stored ("1", "0\xe9"), false },
+    };
+
+    for (const auto& [text, readable] : cases)
     {
         test::putFile (file, stored ("1", "0"));
         EXPECT_EQ (read(), std::pair (1, 0));
 
         test::putFile (file, text);
         EXPECT_EQ (read(), std::pair (0, 2));
-        EXPECT_TRUE (setTooltipsOn (true));
+        EXPECT_EQ (setTooltipsOn (true), readable) << text.substr (0, 40);
     }
+}
+
+// What it cannot read may still hold every star; the next change must not replace it with that change alone.
+TEST_F (Settings, AFileThatCannotBeParsedIsNeverWrittenOver)
+{
+    const auto text = "<PROPERTIES><VALUE name='favourites' val='Drums/Kick.T519Preset&#10;Caf\xe9/Pad.T519Preset'/>"
+                      "<VALUE name='scope_style' val='0'/></PROPERTIES>";
+    test::putFile (file, text);
+
+    EXPECT_EQ (SettingsFile::getValue ("favourites"), "");
+    EXPECT_FALSE (setTooltipsOn (true));
+    EXPECT_FALSE (SettingsFile::setValue ("favourites", "Drums/Kick.T519Preset"));
+    EXPECT_EQ (test::bytesOf (file), text);
 }
 
 TEST_F (Settings, AreSharedWithAnyoneWhoUsesJucesPropertiesFile)
