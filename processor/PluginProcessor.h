@@ -121,8 +121,11 @@ public:
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
-    /** True while the state holds no window width: none was restored and no editor has stored one. */
+    /** True until a state is restored or an editor stores its width. */
     bool isFreshInstance() const;
+
+    /** True when a restored state or an editor gave the window width. */
+    bool holdsWindowWidth() const;
 
     /** Sets windowWidth and makes it part of the state. */
     void storeWindowWidth (int width);
@@ -264,6 +267,7 @@ private:
     juce::File missingPresetFile;
     juce::String missingPresetName;
     bool stateHoldsWidth = false;
+    bool stateRestored = false;
     juce::String startupMessage;
     juce::String slotSeedName;
 

@@ -149,6 +149,7 @@ void PluginProcessor::restoreSettings (juce::XmlElement& xml)
         xml.hasAttribute (StateKeys::windowWidth) ? StateKeys::windowWidth : StateKeys::legacyWindowWidth;
 
     const juce::ScopedLock lock (stateLock);
+    stateRestored = true;
     stateHoldsWidth = xml.hasAttribute (widthKey);
 
     if (stateHoldsWidth)
@@ -215,8 +216,15 @@ void PluginProcessor::SlotSeeder::handleAsyncUpdate()
 
 bool PluginProcessor::isFreshInstance() const
 {
+    // Only an editor stores a width, so a project saved before any editor was opened restores none.
     const juce::ScopedLock lock (stateLock);
-    return ! stateHoldsWidth;
+    return ! (stateHoldsWidth || stateRestored);
+}
+
+bool PluginProcessor::holdsWindowWidth() const
+{
+    const juce::ScopedLock lock (stateLock);
+    return stateHoldsWidth;
 }
 
 void PluginProcessor::storeWindowWidth (int width)

@@ -11,7 +11,7 @@ constexpr float baseHelpFontHeight = 15.0f;
 void PluginEditor::applyInitialSize()
 {
     // Read before anything resizes the editor, because every resize stores its width.
-    const auto storedWidth = processor.isFreshInstance() ? 0 : processor.windowWidth.load();
+    const auto storedWidth = processor.holdsWindowWidth() ? processor.windowWidth.load() : 0;
     const auto width = EditorSize::initialWidth (storedWidth, PresetFile::readDefaultWidth(), findDisplayUserArea());
 
     setResizable (true, true);

@@ -63,16 +63,21 @@ TEST_F (Editor, UnderAaxOnlyAFreshInstanceGetsTheDefaultPresetFromItsEditor)
     ASSERT_TRUE (PresetFile::write (PresetFile::getDefaultPresetFile(), processor.capturePreset ("Default", {})));
 
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_AAX);
-    PluginProcessor fresh, restored;
+    PluginProcessor fresh, restored, restoredBeforeAnyEditor;
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
 
     const auto state = wrapXml (R"(<T519 kv_t519_wwidth="910"/>)");
     restored.setStateInformation (state.getData(), (int) state.getSize());
     EXPECT_NEAR (fresh.getParameterValue (ParamIDs::sag), 0.0f, 0.01f);
 
-    const PluginEditor first (fresh), second (restored);
+    // Only an editor stores a width, so a project saved before one was opened has none.
+    const auto noWidth = wrapXml (R"(<T519><PARAM id="kv_t519_sag_s" value="5"/></T519>)");
+    restoredBeforeAnyEditor.setStateInformation (noWidth.getData(), (int) noWidth.getSize());
+
+    const PluginEditor first (fresh), second (restored), third (restoredBeforeAnyEditor);
     EXPECT_NEAR (fresh.getParameterValue (ParamIDs::sag), 40.0f, 0.01f);
     EXPECT_NEAR (restored.getParameterValue (ParamIDs::sag), 0.0f, 0.01f);
+    EXPECT_NEAR (restoredBeforeAnyEditor.getParameterValue (ParamIDs::sag), 5.0f, 0.01f);
 }
 
 TEST_F (Editor, TellsTheHostWhichParameterAControlBelongsTo)
