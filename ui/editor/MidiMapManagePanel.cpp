@@ -116,8 +116,24 @@ void MidiMapManagePanel::confirmClearAll()
 
 void MidiMapManagePanel::confirmClear (const Row& row)
 {
-    askConfirm ("Remove this MIDI mapping?\n\n" + row.displayName + "   CC " + juce::String (row.cc),
-                [this, id = row.paramId] { processor.midiLearnMap.forget (id); });
+    // Forgetting takes every controller of the parameter, also those that the search hides.
+    juce::StringArray controllers;
+
+    for (const auto& [cc, id] : processor.midiLearnMap.getMappings())
+        if (id == row.paramId)
+            controllers.add ("CC " + juce::String (cc));
+
+    auto question = "Remove this MIDI mapping?\n\n" + row.displayName + "   CC " + juce::String (row.cc);
+
+    if (controllers.size() > 1)
+    {
+        const auto last = controllers[controllers.size() - 1];
+        controllers.remove (controllers.size() - 1);
+        question = "Remove these MIDI mappings?\n\n" + row.displayName + "   " + controllers.joinIntoString (", ")
+                   + " and " + last;
+    }
+
+    askConfirm (question, [this, id = row.paramId] { processor.midiLearnMap.forget (id); });
 }
 
 void MidiMapManagePanel::askConfirm (const juce::String& message, std::function<void()> action)

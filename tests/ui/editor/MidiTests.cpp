@@ -222,8 +222,14 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
     window->click (button ("Cancel"));
     EXPECT_THAT (listedControllers(), ElementsAre (1, 7, 12, 70));
 
+    clickCell (Panel::clearColumn, 1);
+    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(), "Remove this MIDI mapping?\n\nSag   CC 7");
+    window->click (button ("Cancel"));
+
+    // Drive also has CC 1, which goes too.
     clickCell (Panel::clearColumn, 3);
-    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(), "Remove this MIDI mapping?\n\nDrive   CC 70");
+    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(),
+               "Remove these MIDI mappings?\n\nDrive   CC 1 and CC 70");
     window->click (button ("Delete"));
     EXPECT_THAT (listedControllers(), ElementsAre (7, 12));
 
