@@ -65,9 +65,13 @@ private:
     juce::Rectangle<int> findDisplayUserArea() const;
     void placeInDesign (PanelGeometry::Rect, juce::Component&);
     void storeWidthInProcessor();
+    void announceEndedResize();
 
     juce::Rectangle<int> displayUserArea;
     float uiScale = 1.0f;
+
+    /** The width that the host last heard of as part of the state. */
+    int announcedWidth = 0;
 
     //== The tick and the gauges' feeds: PluginEditorTick.cpp ==========================================================
     std::function<float()> makeParameterFeed (const char* id) const;

@@ -21,6 +21,7 @@ void PluginEditor::applyInitialSize()
 
     // Once more, as the constrainer may have rounded the width.
     setSize (width, EditorSize::heightFor (width));
+    announcedWidth = getWidth();
 }
 
 juce::Rectangle<int> PluginEditor::findDisplayUserArea() const
@@ -60,6 +61,17 @@ void PluginEditor::moved()
 void PluginEditor::storeWidthInProcessor()
 {
     processor.storeWindowWidth (getWidth());
+}
+
+// The width is part of the state, but the host would not ask for it again. One nudge once the pointer lets go of the
+// window is enough.
+void PluginEditor::announceEndedResize()
+{
+    if (getWidth() != announcedWidth && ! juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+    {
+        announcedWidth = getWidth();
+        processor.nonParameterStateChanged = true;
+    }
 }
 
 void PluginEditor::placeInDesign (PanelGeometry::Rect area, juce::Component& child)

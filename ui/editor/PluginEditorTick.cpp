@@ -74,6 +74,8 @@ int PluginEditor::scopeCounters (int& fresh) const
 
 void PluginEditor::refreshTick (juce::uint32 now)
 {
+    announceEndedResize();
+
     // Hosts ask for the state again when a parameter changes, so a hidden one speaks for the other settings.
     if (std::exchange (processor.nonParameterStateChanged, false))
         gui.getDumpInfoSwitch().triggerClick();

@@ -123,6 +123,38 @@ TEST_F (Tick, SettingsOutsideTheParametersMakeTheHostSeeAChange)
     EXPECT_FLOAT_EQ (processor.vuCalDb, -14.0f);
 }
 
+TEST_F (Tick, AResizeMakesTheHostSeeAChangeOnceItHasEnded)
+{
+    HostLog host (processor);
+    reopen();
+    tick();
+    tick();
+    EXPECT_EQ (host.take(), "");
+
+    window->press ({ child<juce::ResizableCornerComponent>(), 14, 14 });
+
+    for (int step = 0; step < 3; ++step)
+    {
+        window->moveBy (30, 17);
+        tick();
+        tick();
+    }
+
+    EXPECT_EQ (host.take(), "");
+    window->release();
+    tick();
+    tick();
+    tick();
+    EXPECT_EQ (host.take(), "begin Dump Info, set Dump Info, end Dump Info");
+
+    // As when the host sizes the window.
+    setWidth (1820);
+    tick();
+    tick();
+    EXPECT_EQ (host.take(), "begin Dump Info, set Dump Info, end Dump Info");
+    EXPECT_FALSE (bar().isModified());
+}
+
 TEST_F (Tick, InSilenceNothingIsRepaintedOnceTheNeedlesHaveSettled)
 {
     tooltipsOn = 1;
