@@ -72,5 +72,5 @@ juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 void PluginProcessor::timerCallback (int timerId)
 {
     if (timerId == midiMapTimerId)
-        midiLearnMap.saveCurrentIfDirty();
+        midiLearnMap.saveCurrentWhenDue();
 }

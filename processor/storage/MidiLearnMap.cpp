@@ -5,6 +5,8 @@
 #include "processor/storage/Identity.h"
 #include "processor/storage/XmlGuard.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr auto rootTag = "T519MIDIMAP";
@@ -13,6 +15,9 @@ constexpr auto controllerAttribute = "cc";
 constexpr auto parameterAttribute = "param";
 
 constexpr float maxControllerValue = 127.0f;
+
+// At most 63 calls of a 30 ms timer, about two seconds, between two tries.
+constexpr int maxRetryDoublings = 6;
 } // namespace
 
 MidiLearnMap::MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String idToLeaveOut)
@@ -182,7 +187,36 @@ bool MidiLearnMap::loadFromFile (const juce::File& file)
 
 bool MidiLearnMap::saveCurrentIfDirty()
 {
-    return dirty.exchange (false) && saveToFile (getCurrentFile());
+    if (! dirty.exchange (false))
+        return false;
+
+    if (saveToFile (getCurrentFile()))
+    {
+        failedWrites = 0;
+        callsBeforeRetry = 0;
+        failureUnreported = false;
+        return true;
+    }
+
+    // On Windows a virus scanner or a backup may hold the file for a moment.
+    dirty = true;
+    failureUnreported = failureUnreported || failedWrites == 0;
+    failedWrites = std::min (failedWrites + 1, maxRetryDoublings);
+    callsBeforeRetry = (1 << failedWrites) - 1;
+    return false;
+}
+
+void MidiLearnMap::saveCurrentWhenDue()
+{
+    if (callsBeforeRetry > 0)
+        --callsBeforeRetry;
+    else
+        saveCurrentIfDirty();
+}
+
+bool MidiLearnMap::takeUnreportedFailure()
+{
+    return std::exchange (failureUnreported, false);
 }
 
 bool MidiLearnMap::saveAsDefault() const

@@ -53,8 +53,14 @@ public:
     /** Leaves the map alone when the file is no mapping. */
     bool loadFromFile (const juce::File& file);
 
-    /** True when there was a change and it was written. A failed write waits for the next change. */
+    /** True when there was a change and it was written. After a failed write the change stays due. */
     bool saveCurrentIfDirty();
+
+    /** For a timer: writes what is due, but after each failed write waits for more calls before it tries again. */
+    void saveCurrentWhenDue();
+
+    /** True once after the current mappings could not be written, until a write succeeds. */
+    bool takeUnreportedFailure();
     bool saveAsDefault() const;
 
     static juce::File getMapFolder();
@@ -82,6 +88,11 @@ private:
     std::atomic<int> armedParameter { none };
 
     std::atomic<bool> dirty { false };
+
+    // Message thread.
+    int failedWrites = 0;
+    int callsBeforeRetry = 0;
+    bool failureUnreported = false;
 
     JUCE_DECLARE_NON_COPYABLE (MidiLearnMap)
 };

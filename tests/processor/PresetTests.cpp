@@ -154,3 +154,19 @@ TEST_F (Startup, FindsAMappingThatAnotherInstanceLearnedWhetherItStillRunsOrNot)
 
     EXPECT_EQ (PluginProcessor().midiLearnMap.getControllerFor (ParamIDs::sag), 21);
 }
+
+TEST_F (Startup, AMappingWhoseWriteFailedIsWrittenWhenTheInstanceCloses)
+{
+    {
+        PluginProcessor running;
+        test::lockFile (MidiLearnMap::getCurrentFile());
+        running.midiLearnMap.arm (ParamIDs::drive);
+        running.midiLearnMap.handleController (20, 0);
+
+        // As the timer does, while another program holds the file.
+        EXPECT_FALSE (running.midiLearnMap.saveCurrentIfDirty());
+        MidiLearnMap::getCurrentFile().setReadOnly (false);
+    }
+
+    EXPECT_EQ (PluginProcessor().midiLearnMap.getControllerFor (ParamIDs::drive), 20);
+}

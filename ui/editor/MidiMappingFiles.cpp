@@ -9,10 +9,21 @@ constexpr auto notLoaded = "MIDI - could not read that mapping file. The mapping
 constexpr auto defaultNotSet = "MIDI - could not write the default mapping file. The default was NOT changed.";
 constexpr auto defaultNotCleared = "MIDI - could not delete the default mapping file. The default was NOT cleared.";
 constexpr auto currentNotStored = "MIDI - could not store the current mappings. Only this instance has the change.";
+constexpr auto currentNotYetStored =
+    "MIDI - could not save the mappings. T519 keeps trying; until then only this instance has the change.";
 
 juce::String unless (bool succeeded, const char* sentence)
 {
     return succeeded ? "" : sentence;
+}
+
+/** The caller says so at once, so the next tick need not. */
+juce::String storedOrSaid (MidiLearnMap& map, bool stored)
+{
+    if (! stored)
+        map.takeUnreportedFailure();
+
+    return unless (stored, currentNotStored);
 }
 } // namespace
 
@@ -31,7 +42,7 @@ juce::String load (MidiLearnMap& map, const juce::File& file)
     if (! map.loadFromFile (file))
         return notLoaded;
 
-    return unless (map.saveCurrentIfDirty(), currentNotStored);
+    return storedOrSaid (map, map.saveCurrentIfDirty());
 }
 
 juce::String setAsDefault (const MidiLearnMap& map)
@@ -48,6 +59,11 @@ juce::String change (MidiLearnMap& map, const std::function<void()>& edit)
 {
     const auto before = map.getMappings();
     edit();
-    return unless (map.saveCurrentIfDirty() || map.getMappings() == before, currentNotStored);
+    return storedOrSaid (map, map.saveCurrentIfDirty() || map.getMappings() == before);
+}
+
+juce::String takeUnreportedFailure (MidiLearnMap& map)
+{
+    return map.takeUnreportedFailure() ? currentNotYetStored : "";
 }
 } // namespace MidiMappingFiles

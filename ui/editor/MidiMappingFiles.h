@@ -16,4 +16,7 @@ juce::String clearDefault();
 
 /** Runs an edit of the map and stores its outcome as the current mappings. */
 juce::String change (MidiLearnMap&, const std::function<void()>& edit);
+
+/** Once for each run of failed writes of the current mappings that nobody has told the user of yet. */
+juce::String takeUnreportedFailure (MidiLearnMap&);
 } // namespace MidiMappingFiles

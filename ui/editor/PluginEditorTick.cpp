@@ -1,3 +1,4 @@
+#include "ui/editor/MidiMappingFiles.h"
 #include "ui/editor/PluginEditor.h"
 
 static_assert (ScopeTrace::numPairs == PluginProcessor::scopePairs);
@@ -90,6 +91,10 @@ void PluginEditor::refreshTick (juce::uint32 now)
 
     updateHeaderIcons (now);
     updateLearnMarks();
+
+    if (const auto failure = MidiMappingFiles::takeUnreportedFailure (processor.midiLearnMap); failure.isNotEmpty())
+        reportMidiFailure (failure);
+
     helpHold.expire (now);
     updateHelpStrip();
     syncAboutOverlay();

@@ -104,6 +104,43 @@ TEST_F (MidiLearn, EachChangeIsWrittenOnceAndExactlyInTheFormat)
     EXPECT_EQ (mappingsOfANewInstance(), "");
 }
 
+// Another program may hold the file for a moment.
+TEST_F (MidiLearn, AFailedWriteStaysDueAndIsRetriedLessAndLessOften)
+{
+    const auto callTimer = [this] (int times)
+    {
+        for (int i = 0; i < times; ++i)
+            map.saveCurrentWhenDue();
+    };
+
+    learn ("drive", 74);
+    test::lockFile (current);
+    EXPECT_FALSE (map.saveCurrentIfDirty());
+    EXPECT_TRUE (map.takeUnreportedFailure());
+
+    current.setReadOnly (false);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "74=drive");
+
+    learn ("mix", 7);
+    test::lockFile (current);
+    callTimer (10);
+    EXPECT_TRUE (map.takeUnreportedFailure());
+    callTimer (10);
+    EXPECT_FALSE (map.takeUnreportedFailure());
+
+    current.setReadOnly (false);
+    int calls = 0;
+
+    for (; calls < 100 && mappingsOfANewInstance() != "7=mix 74=drive"; ++calls)
+        callTimer (1);
+
+    // Not at the first call after so many failures, but within about two seconds of a 30 ms timer.
+    EXPECT_GT (calls, 1);
+    EXPECT_LT (calls, 64);
+    EXPECT_FALSE (map.saveCurrentIfDirty());
+}
+
 TEST_F (MidiLearn, AFileWrittenByHandReplacesTheMapAndBecomesTheCurrentOne)
 {
     learn ("depth", 1);

@@ -145,6 +145,28 @@ TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
                    [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
 }
 
+TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
+{
+    lockFile (MidiLearnMap::getCurrentFile());
+    map.arm (ParamIDs::sag);
+    map.handleController (20, 0);
+
+    expectMessage (
+        "MIDI - could not save the mappings. T519 keeps trying; until then only this instance has the change.", 4000,
+        [this]
+        {
+            // As the processor's timer does.
+            map.saveCurrentWhenDue();
+            tick();
+        });
+
+    for (int i = 0; i < 200; ++i)
+        map.saveCurrentWhenDue();
+
+    tick();
+    EXPECT_EQ (stripText(), "");
+}
+
 class MappingManager : public MidiLearn
 {
 protected:
