@@ -6,7 +6,16 @@
 namespace
 {
 using Key = juce::KeyPress;
+
+/** Return and Backspace typed into a text field are the field's, unless the field is part of the open panel. */
+bool isTypedIntoFieldBeside (const juce::Component& panel, const Key& key)
+{
+    const auto* focused = juce::Component::getCurrentlyFocusedComponent();
+
+    return (key == Key::returnKey || key == Key::backspaceKey) && dynamic_cast<const juce::TextEditor*> (focused)
+           && ! panel.isParentOf (focused);
 }
+} // namespace
 
 bool KVBankBrowser::keyPressed (const Key& key)
 {
@@ -19,10 +28,10 @@ bool KVBankBrowser::handleKey (const Key& key, const juce::Component* source)
         return false;
 
     if (warningPanel->isVisible())
-        return warningPanel->handleKey (key);
+        return ! isTypedIntoFieldBeside (*warningPanel, key) && warningPanel->handleKey (key);
 
     if (savePanel->isVisible())
-        return savePanel->handleKey (key);
+        return ! isTypedIntoFieldBeside (*savePanel, key) && savePanel->handleKey (key);
 
     if (source == &searchBox)
         return handleSearchBoxKey (key);

@@ -209,6 +209,34 @@ TEST_F (Browser, AnOpenPanelHoldsTheListsStillAndLeavesTheStripInView)
     EXPECT_FALSE (isFormOpen());
 }
 
+TEST_F (Browser, ReturnAndBackspaceInTheSearchBoxBelongToIt)
+{
+    putPreset ("Ab");
+    open();
+    click (row ("Ab"));
+
+    for (const auto* button : { "DELETE", "SAVE AS" })
+    {
+        clickButton (button);
+        click (findChild<juce::TextEditor> (browser, "search"));
+        window.type ("abc");
+        press (Key::backspaceKey);
+        press (Key::returnKey);
+
+        EXPECT_EQ (fieldText ("search"), "ab") << button;
+        EXPECT_TRUE (isFormOpen() || question().isNotEmpty()) << button;
+        EXPECT_EQ (listing (bank()), "Ab.T519Preset|Default.T519Preset") << button;
+        press (Key::escapeKey);
+        fill ("search", "");
+    }
+
+    // Outside a text field, Return answers the question.
+    click (row ("Ab"));
+    clickButton ("DELETE");
+    press (Key::returnKey);
+    EXPECT_FALSE (preset ("Ab").exists());
+}
+
 TEST_F (Browser, AClickOutsideClosesItAndReachesNothingElse)
 {
     open();
