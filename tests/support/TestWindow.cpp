@@ -186,8 +186,9 @@ void TestWindow::moveAway()
 
 void TestWindow::press (Spot spot, int button)
 {
-    moveTo (spot);
+    // The pointer arrives late too, as a user's would.
     advanceEventClock (msBetweenClicks);
+    moveTo (spot);
     sendPointer (peer().pointer, button);
 }
 

@@ -17,6 +17,7 @@ KVBankBrowser::InlinePanel::InlinePanel (const juce::String& name, int width) : 
     {
         button->setLookAndFeel (&edgeLook);
         button->setColour (juce::TextButton::textColourOffId, uiPalette().textPrimary);
+        button->addMouseListener (this, false);
         addAndMakeVisible (button);
     }
 
@@ -64,6 +65,13 @@ bool KVBankBrowser::InlinePanel::handleKey (const juce::KeyPress& key)
         return bank::isBrowserShortcutKey (key);
 
     return true;
+}
+
+void KVBankBrowser::InlinePanel::mouseUp (const juce::MouseEvent& e)
+{
+    // A button clicks as it is let go, before this hears of it.
+    if (e.eventComponent != this && ! isVisible())
+        juce::NullCheckedInvocation::invoke (onClosedByClick, e.mouseDownTime);
 }
 
 void KVBankBrowser::InlinePanel::layOutButtons (juce::Rectangle<int> area)

@@ -10,12 +10,16 @@ public:
     /** Called after the panel has closed, when it had the keyboard focus. */
     std::function<void()> onFocusReleased;
 
+    /** Called when a click on one of its buttons has closed the panel, with the time at which it was pressed. */
+    std::function<void (juce::Time pressTime)> onClosedByClick;
+
     void dismiss();
 
     /** Return is OK and Escape is CANCEL. The keys that would work the lists behind the panel are swallowed. */
     bool handleKey (const juce::KeyPress&);
 
     void paint (juce::Graphics&) override;
+    void mouseUp (const juce::MouseEvent&) override;
 
 protected:
     InlinePanel (const juce::String& name, int designWidth);

@@ -5,6 +5,7 @@
 #include "ui/bank/CatModel.h"
 #include "ui/bank/FingerprintThread.h"
 #include "ui/bank/OutsideCatcher.h"
+#include "ui/bank/PanelShield.h"
 #include "ui/bank/SavePanel.h"
 #include "ui/bank/WarningInlinePanel.h"
 #include "ui/common/UiPalette.h"
@@ -33,6 +34,7 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
       presetList ("files", *this),
       savePanel (std::make_unique<SavePanel>()),
       warningPanel (std::make_unique<WarningInlinePanel>()),
+      panelShield (std::make_unique<PanelShield> (*this)),
       outsideCatcher (std::make_unique<OutsideCatcher> (*this)),
       pollThread (std::make_unique<FingerprintThread> (*this))
 {
@@ -43,9 +45,13 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
 
     savePanel->onOpening = [this] { warningPanel->dismiss(); };
 
+    // Above the lists, below the panels.
+    addChildComponent (*panelShield);
+
     for (auto* panel : std::initializer_list<InlinePanel*> { savePanel.get(), warningPanel.get() })
     {
         panel->onFocusReleased = [this] { focusActiveList(); };
+        panel->onClosedByClick = [this, panel] (juce::Time pressTime) { panelShield->linger (*panel, pressTime); };
         addChildComponent (panel);
     }
 

@@ -85,6 +85,7 @@ private:
     class SavePanel;
     class WarningInlinePanel;
     class OutsideCatcher;
+    class PanelShield;
     class FingerprintThread;
     struct ScanResult;
 
@@ -309,6 +310,7 @@ private:
 
     const std::unique_ptr<SavePanel> savePanel;
     const std::unique_ptr<WarningInlinePanel> warningPanel;
+    const std::unique_ptr<PanelShield> panelShield;
     const std::unique_ptr<OutsideCatcher> outsideCatcher;
     const std::unique_ptr<FingerprintThread> pollThread;
 

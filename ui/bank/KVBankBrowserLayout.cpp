@@ -1,5 +1,6 @@
 #include "platform/JuceCompat.h"
 #include "ui/bank/KVBankBrowser.h"
+#include "ui/bank/PanelShield.h"
 #include "ui/bank/SavePanel.h"
 #include "ui/bank/WarningInlinePanel.h"
 #include "ui/common/UiPalette.h"
@@ -65,6 +66,7 @@ void KVBankBrowser::resized()
     const auto form = getLocalBounds().reduced (getWidth() / savePanelSideDivisor, getHeight() / savePanelTopDivisor);
     savePanel->setBounds (form.withBottom (std::min (form.getBottom(), area.getBottom())));
     warningPanel->setBounds (getLocalBounds().toFloat().getProportion (warningPanelShare).toNearestInt());
+    panelShield->setBounds (getLocalBounds());
 }
 
 void KVBankBrowser::paint (juce::Graphics& g)

@@ -209,6 +209,51 @@ TEST_F (Browser, AnOpenPanelHoldsTheListsStillAndLeavesTheStripInView)
     EXPECT_FALSE (isFormOpen());
 }
 
+TEST_F (Browser, TheSecondHalfOfADoubleClickThatClosedAPanelReachesNothing)
+{
+    for (int number = 1; number <= 14; ++number)
+        putPreset (juce::String::formatted ("P%02d", number), { .drive = number });
+
+    open();
+    click (row ("P12"));
+    setDrive (20);
+
+    struct Case
+    {
+        const char *row, *menuItem, *button, *loadedAfter;
+    };
+
+    for (const auto& [rowName, menuItem, button, loadedAfter] :
+         { Case { "P05", "Delete", "OK", "P12" }, Case { "P06", "Delete", "CANCEL", "P12" },
+           Case { "P07", "Edit description and tags...", "CANCEL", "P12" },
+           Case { "P08", "Save here...", "OK", "New" } })
+    {
+        window.rightClick (row (rowName));
+        choose (menuItem);
+
+        if (isFormOpen() && fieldText ("name").isEmpty())
+            fill ("name", "New");
+
+        window.doubleClick (findButton (browser, button));
+        pumpMessages();
+
+        const auto label = juce::String (menuItem) + " " + button;
+        EXPECT_TRUE (browser.isVisible()) << label;
+        EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << label;
+        EXPECT_EQ (drive(), 20) << label;
+        EXPECT_EQ (processor.getLoadedPresetName(), juce::String (loadedAfter)) << label;
+    }
+
+    EXPECT_FALSE (preset ("P05").exists());
+    EXPECT_EQ (stored ("New"), "20||");
+
+    // A row clicked a moment later is an ordinary click again.
+    clickButton ("DELETE");
+    clickButton ("CANCEL");
+    click (row ("P03"));
+    EXPECT_EQ (drive(), 3);
+}
+
 TEST_F (Browser, ReturnAndBackspaceInTheSearchBoxBelongToIt)
 {
     putPreset ("Ab");

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/bank/KVBankBrowser.h"
+
+/** After a click has closed a panel, lies over the panel's place and the preset list for the double-click time, to
+    take the second half of a double-click too.
+*/
+class KVBankBrowser::PanelShield final : public juce::Component, private juce::Timer
+{
+public:
+    explicit PanelShield (KVBankBrowser&);
+
+    /** A click that was pressed at this time has just closed the panel. */
+    void linger (const juce::Component& panel, juce::Time pressTime);
+
+    bool hitTest (int x, int y) override;
+    void mouseEnter (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
+    void mouseMove (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
+    void mouseExit (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
+    void mouseDown (const juce::MouseEvent& e) override { endIfLate (e.mouseDownTime); }
+    void mouseUp (const juce::MouseEvent& e) override { endIfLate (e.mouseDownTime); }
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
+
+private:
+    bool isLingering() const { return isTimerRunning(); }
+
+    /** The timer ends the lingering too, for a pointer that does not move; this is for events that come sooner. */
+    void endIfLate (juce::Time eventTime);
+    void update();
+
+    void timerCallback() override;
+
+    KVBankBrowser& browser;
+    juce::Rectangle<int> panelArea;
+    juce::Time closedAt;
+};
