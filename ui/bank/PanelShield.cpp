@@ -1,8 +1,17 @@
 #include "ui/bank/PanelShield.h"
 
+#include "ui/bank/HoldToMenu.h"
+#include "ui/bank/SavePanel.h"
+
 KVBankBrowser::PanelShield::PanelShield (KVBankBrowser& owner) : browser (owner)
 {
     setMouseClickGrabsKeyboardFocus (false);
+    browser.savePanel->addComponentListener (this);
+}
+
+KVBankBrowser::PanelShield::~PanelShield()
+{
+    browser.savePanel->removeComponentListener (this);
 }
 
 void KVBankBrowser::PanelShield::linger (const juce::Component& panel, juce::Time pressTime)
@@ -16,7 +25,33 @@ void KVBankBrowser::PanelShield::linger (const juce::Component& panel, juce::Tim
 bool KVBankBrowser::PanelShield::hitTest (int x, int y)
 {
     const juce::Point<int> point (x, y);
-    return isLingering() && (panelArea.contains (point) || browser.presetList.getBounds().contains (point));
+
+    if (isLingering())
+        return panelArea.contains (point) || browser.presetList.getBounds().contains (point);
+
+    return browser.savePanel->isVisible() && isOnPresetRow (point);
+}
+
+bool KVBankBrowser::PanelShield::isOnPresetRow (juce::Point<int> point) const
+{
+    const auto& list = browser.presetList;
+    const auto* viewport = list.getViewport();
+    const auto inList = point - list.getPosition();
+
+    // The scroll bar still scrolls.
+    return list.getLocalBounds().contains (inList) && inList.x < viewport->getX() + viewport->getViewWidth()
+           && list.getRowContainingPosition (inList.x, inList.y) >= 0;
+}
+
+void KVBankBrowser::PanelShield::mouseUp (const juce::MouseEvent& e)
+{
+    endIfLate (e.mouseDownTime);
+
+    if (isLingering() || ! browser.savePanel->isVisible() || HoldToMenu::hasTravelled (e))
+        return;
+
+    linger (*browser.savePanel, e.mouseDownTime);
+    browser.hideSavePanel();
 }
 
 void KVBankBrowser::PanelShield::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
@@ -43,7 +78,12 @@ void KVBankBrowser::PanelShield::update()
 {
     // Hidden and shown again, so that the pointer is placed afresh over what the shield now covers.
     setVisible (false);
-    setVisible (isLingering());
+    setVisible (isLingering() || browser.savePanel->isVisible());
+}
+
+void KVBankBrowser::PanelShield::componentVisibilityChanged (juce::Component&)
+{
+    update();
 }
 
 void KVBankBrowser::PanelShield::timerCallback()

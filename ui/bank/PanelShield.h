@@ -2,13 +2,17 @@
 
 #include "ui/bank/KVBankBrowser.h"
 
-/** After a click has closed a panel, lies over the panel's place and the preset list for the double-click time, to
+/** Lies over the preset list while the save panel is open, so that a click on a row closes the panel and does nothing
+    else: the settings may not be saved yet.
+
+    After a click has closed a panel, it lies over the panel's place and the preset list for the double-click time, to
     take the second half of a double-click too.
 */
-class KVBankBrowser::PanelShield final : public juce::Component, private juce::Timer
+class KVBankBrowser::PanelShield final : public juce::Component, private juce::ComponentListener, private juce::Timer
 {
 public:
     explicit PanelShield (KVBankBrowser&);
+    ~PanelShield() override;
 
     /** A click that was pressed at this time has just closed the panel. */
     void linger (const juce::Component& panel, juce::Time pressTime);
@@ -18,16 +22,18 @@ public:
     void mouseMove (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
     void mouseExit (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
     void mouseDown (const juce::MouseEvent& e) override { endIfLate (e.mouseDownTime); }
-    void mouseUp (const juce::MouseEvent& e) override { endIfLate (e.mouseDownTime); }
+    void mouseUp (const juce::MouseEvent&) override;
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
 private:
     bool isLingering() const { return isTimerRunning(); }
+    bool isOnPresetRow (juce::Point<int>) const;
 
     /** The timer ends the lingering too, for a pointer that does not move; this is for events that come sooner. */
     void endIfLate (juce::Time eventTime);
     void update();
 
+    void componentVisibilityChanged (juce::Component&) override;
     void timerCallback() override;
 
     KVBankBrowser& browser;

@@ -254,6 +254,39 @@ TEST_F (Browser, TheSecondHalfOfADoubleClickThatClosedAPanelReachesNothing)
     EXPECT_EQ (drive(), 3);
 }
 
+TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
+{
+    putPreset ("A", { .drive = 1 });
+    folder ("Sub").createDirectory();
+    open();
+    click (row ("A"));
+    setDrive (9);
+
+    // The rows reach out beside the form and above it.
+    clickButton ("SAVE AS");
+    click (row ("Default"));
+    EXPECT_FALSE (isFormOpen());
+
+    clickButton ("SAVE");
+    window.doubleClick (row ("A"));
+    EXPECT_FALSE (isFormOpen());
+    EXPECT_TRUE (browser.isVisible());
+
+    clickButton ("SAVE AS");
+    window.rightClick (row ("A"));
+    EXPECT_FALSE (isFormOpen());
+    EXPECT_FALSE (frame.menu.isVisible());
+
+    EXPECT_EQ (drive(), 9);
+    EXPECT_EQ (processor.getLoadedPresetName(), "A");
+    EXPECT_EQ (selectedRow(), "A");
+
+    clickButton ("SAVE AS");
+    click (category ("Sub"));
+    confirmName ("B");
+    EXPECT_EQ (stored ("Sub/B"), "9||");
+}
+
 TEST_F (Browser, ReturnAndBackspaceInTheSearchBoxBelongToIt)
 {
     putPreset ("Ab");
