@@ -78,6 +78,8 @@ KVBankBrowser::SavePanel::SavePanel() : InlinePanel ("savePanel", panelWidth)
     {
         field->setColour (juce::TextEditor::backgroundColourId, uiPalette().faintWhite);
         field->setEscapeAndReturnKeysConsumed (false);
+        // Its menu would be a window of its own, outside the plug-in's.
+        field->setPopupMenuEnabled (false);
         addAndMakeVisible (field);
     }
 

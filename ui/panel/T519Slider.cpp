@@ -35,6 +35,8 @@ T519Slider::T519Slider (const juce::String& parameterId) : KSlider (RotaryHorizo
         auto& editor = *valueLabel.getCurrentTextEditor();
         editor.setIndents (0, 0);
         editor.setJustification (valueLabel.getJustificationType());
+        // Its menu would be a window of its own, outside the plug-in's.
+        editor.setPopupMenuEnabled (false);
     };
     addChildComponent (valueLabel);
 }

@@ -132,7 +132,20 @@ TEST_F (MainMenu, NoRightClickOpensAMenuOutsideTheWindow)
 
     window->click (bar());
     rightClick (findChild<juce::TextEditor> (child<KVBankBrowser>(), "search"), "the browser's search box");
+    window->click (button ("SAVE AS"));
+
+    // Twice: the first click on a field that selects all when focused only focuses it.
+    for (const auto* field : { "name", "name", "description", "tags" })
+        rightClick (findChild<juce::TextEditor> (child<KVBankBrowser>(), field), field);
+
+    window->click (button ("CANCEL"));
     window->click (button ("CLOSE"));
+
+    auto& readOut = child<T519Slider> (ParamIDs::drive).getValueLabel();
+    readOut.setVisible (true);
+    readOut.showEditor();
+    rightClick (*readOut.getCurrentTextEditor(), "a knob's read-out");
+    readOut.hideEditor (true);
 
     choose ({ "MIDI", "Manage MIDI Mappings..." });
     auto& panel = child<t519p::MidiMapManagePanel>();
