@@ -39,6 +39,28 @@ inline float textWidth (const juce::Font& textFont, const juce::String& text)
     return glyphs.getBoundingBox (0, -1, true).getWidth();
 }
 
+/** Whether the font's own typeface has a glyph for the character, without borrowing one from another typeface. */
+inline bool hasGlyph (const juce::Font& textFont, juce::juce_wchar character)
+{
+#if JUCE_MAJOR_VERSION >= 8
+    // JUCE 8 asserts when it lays out a character that no typeface has, so ask the typeface.
+    return textFont.getTypefacePtr()->getNominalGlyphForCodepoint (character).has_value();
+#else
+    // JUCE 7 draws a missing character as it draws an unassigned code point.
+    const auto outline = [&textFont] (juce::juce_wchar c)
+    {
+        juce::GlyphArrangement glyphs;
+        glyphs.addLineOfText (textFont, juce::String::charToString (c), 0.0f, 0.0f);
+        juce::Path path;
+        glyphs.createPath (path);
+        return path.toString();
+    };
+
+    constexpr juce::juce_wchar unassigned = 0x0378;
+    return outline (character) != outline (unassigned);
+#endif
+}
+
 /** `a == b` for floating point where that is really meant. */
 template <typename Float>
 constexpr bool exactlyEqual (Float a, Float b) noexcept

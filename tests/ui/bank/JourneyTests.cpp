@@ -90,7 +90,8 @@ TEST_F (Browser, KeepsNamesWithAccentsEmojiAndDots)
 {
     open();
 
-    for (const auto* text : { "Crème brûlée", "Radio 📻", "Wait... what", "v1.2", "~root", "$HOME" })
+    // An emoji that the embedded typeface has: JUCE 8 asserts when it lays out a character that no typeface has.
+    for (const auto* text : { "Crème brûlée", "Radio 😀", "Wait... what", "v1.2", "~root", "$HOME" })
     {
         SCOPED_TRACE (text);
         const auto name = utf8 (text);

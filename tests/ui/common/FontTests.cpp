@@ -24,7 +24,6 @@ juce::String outlineOf (juce::juce_wchar character, int style)
 TEST (EmbeddedFont, HasEveryGlyphThatTheInterfaceUses)
 {
     installEmbeddedFont();
-    constexpr juce::juce_wchar unassigned = 0x0378;
     auto characters = juce::String::fromUTF8 ("★☆‹›·—×→…•éßŒłž");
 
     for (juce::juce_wchar character = '!'; character <= '~'; ++character)
@@ -35,7 +34,7 @@ TEST (EmbeddedFont, HasEveryGlyphThatTheInterfaceUses)
         for (const auto character : characters)
         {
             SCOPED_TRACE (juce::String::toHexString ((int) character));
-            EXPECT_NE (outlineOf (character, style), outlineOf (unassigned, style));
+            EXPECT_TRUE (compat::hasGlyph (compat::font (100.0f, style), character));
             EXPECT_NE (outlineOf (character, style), outlineOf (' ', style));
         }
     }
