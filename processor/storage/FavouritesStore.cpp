@@ -17,8 +17,8 @@ constexpr auto cannotStarMessage =
     "That preset cannot be starred: its name or its folder's name holds a character the favorites list cannot store "
     "(a line break or a backslash), or it is not inside the preset bank. Rename it to star it.";
 
-constexpr auto saveFailedMessage = "The favorites list could not be saved (the settings file is not writable, or the "
-                                   "disk is full). Nothing was changed; the stars are as they were.";
+constexpr auto saveFailedMessage = "The favorites list could not be saved (the settings file cannot be read or "
+                                   "written, or the disk is full). Nothing was changed; the stars are as they were.";
 
 juce::StringArray distinctKeys (const juce::StringArray& keys)
 {

@@ -106,4 +106,15 @@ TEST_F (Favourites, StayAsTheyWereAndSaySoWhenTheyCannotBeSaved)
     EXPECT_EQ (stars(), "Kick");
     EXPECT_TRUE (FavouritesStore::save ({ "Kick" }));
 }
+
+TEST_F (Favourites, StayInAFileThatCannotBeReadAndSaySoWhenStarred)
+{
+    const auto file = SettingsFile::getFile();
+    const auto text = "<PROPERTIES><VALUE name='favourites' val='Caf\xe9/Pad'/></PROPERTIES>";
+    test::putFile (file, text);
+
+    EXPECT_FALSE (FavouritesStore::toggle (at ("Kick"), message));
+    EXPECT_TRUE (message.contains ("the settings file cannot be read")) << message;
+    EXPECT_EQ (test::bytesOf (file), text);
+}
 } // namespace
