@@ -1,5 +1,6 @@
 #include "processor/PluginProcessor.h"
 #include "tests/support/HostLog.h"
+#include "tests/support/MessageLoop.h"
 #include "tests/support/Sandbox.h"
 #include "tests/ui/panel/Looks.h"
 #include "ui/panel/PluginGUI.h"
@@ -38,11 +39,27 @@ protected:
         gui.updateValuePopups (later + 1000);
     }
 
-    void typeInto (T519Slider& knob, const juce::String& text, int lastKey = juce::KeyPress::returnKey)
+    /** Hovers the knob until its read-out shows, and clicks the read-out. */
+    void clickReadOut (T519Slider& knob)
     {
         window.moveTo (knob);
+
+        // The pointer's events fade the read-out in on the millisecond counter: until that has moved on since the
+        // pointer arrived, the read-out is not there to be clicked.
+        ASSERT_TRUE (test::pumpUntil (
+            [&knob]
+            {
+                knob.updateValueLabel();
+                return knob.getValueLabel().isVisible();
+            }));
+
         settleReadOuts();
         window.click (knob.getValueLabel());
+    }
+
+    void typeInto (T519Slider& knob, const juce::String& text, int lastKey = juce::KeyPress::returnKey)
+    {
+        clickReadOut (knob);
         ASSERT_TRUE (knob.getValueLabel().isBeingEdited());
         window.pressKey (juce::KeyPress::deleteKey);
         window.type (text);
@@ -280,9 +297,7 @@ TEST_F (VectorPanel, TypingSetsAValueInOneGestureAndAnythingElseChangesNothing)
 
 TEST_F (VectorPanel, AReadOutThatWasOpenDuringAutomationCatchesUp)
 {
-    window.moveTo (sag);
-    settleReadOuts();
-    window.click (sag.getValueLabel());
+    clickReadOut (sag);
     automate (ParamIDs::sag, 70.0f);
     window.pressKey (juce::KeyPress::escapeKey);
     settleReadOuts();
