@@ -166,6 +166,10 @@ void TestWindow::sendPointer (juce::Point<float> position, int newButtons)
     peer().handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, modifiers | buttons,
                              juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,
                              advanceEventClock (msBetweenEvents));
+
+    // A text editor pressed asks for a drag's auto-repeat, which moves our pointer to where the system's is, on its
+    // own timer: a press could then become a drag whenever the machine is slow.
+    juce::Desktop::getInstance().beginDragAutoRepeat (0);
     test::pumpMessages();
 }
 
