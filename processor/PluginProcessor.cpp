@@ -33,7 +33,8 @@ PluginProcessor::PluginProcessor()
     setProcessingPrecision (doublePrecision);
 
     readGlobalSettingsOnce();
-    scopeView = defaultScopeStyle.load();
+    startingScopeView = defaultScopeStyle.load();
+    scopeView = startingScopeView;
 
     // The host may construct us off the message thread, so the timer must not see a half-built map.
     midiLearnMap.rebuild();

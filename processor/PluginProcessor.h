@@ -121,7 +121,7 @@ public:
     void getStateInformation (juce::MemoryBlock&) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
-    /** True until a state is restored or an editor stores its width. */
+    /** True until a state unlike a new instance's is restored, or an editor stores its width. */
     bool isFreshInstance() const;
 
     /** True when a restored state or an editor gave the window width. */
@@ -256,6 +256,10 @@ private:
     void restoreSettings (juce::XmlElement&);
     void restoreTree (juce::XmlElement&);
     juce::String restoreLoadedPreset (const juce::ValueTree&);
+
+    /** After a restore: the instance counts as used unless it now holds what a new one does. */
+    void noteWhetherUsed();
+
     void seedSlots (const juce::String& label);
     void writeStartupDefaultIfMissing();
 
@@ -267,11 +271,15 @@ private:
     juce::File missingPresetFile;
     juce::String missingPresetName;
     bool stateHoldsWidth = false;
-    bool stateRestored = false;
+    bool usedStateRestored = false;
     juce::String startupMessage;
     juce::String slotSeedName;
 
     bool startupDefaultApplied = false;
+
+    // Taken when the instance is made; the default for new instances may change while this one lives.
+    int startingScopeView = ScopeView::dots;
+
     SlotSeeder slotSeeder { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginProcessor)

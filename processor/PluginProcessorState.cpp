@@ -12,6 +12,9 @@ namespace
 constexpr size_t maxStateBytes = 65536;
 constexpr int stateFormat = 1;
 
+// On the 0..1 scale: within a float's error, as a host may have written the numbers in its own way.
+constexpr float defaultValueTolerance = 1.0e-6f;
+
 void removeChildrenNamed (juce::XmlElement& parent, const char* tag)
 {
     for (int i = parent.getNumChildElements(); --i >= 0;)
@@ -123,13 +126,19 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (block.refused)
         return;
 
-    if (block.element != nullptr && PresetFile::hasTag (*block.element, StateKeys::root))
+    const bool accepted = block.element != nullptr && PresetFile::hasTag (*block.element, StateKeys::root);
+
+    if (accepted)
     {
         restoreSettings (*block.element);
         restoreTree (*block.element);
     }
 
     const auto name = restoreLoadedPreset (apvts.copyState());
+
+    if (accepted)
+        noteWhetherUsed();
+
     seedSlots (name.isEmpty() ? "INIT" : name);
     ++stateLoadCounter;
 }
@@ -149,7 +158,6 @@ void PluginProcessor::restoreSettings (juce::XmlElement& xml)
         xml.hasAttribute (StateKeys::windowWidth) ? StateKeys::windowWidth : StateKeys::legacyWindowWidth;
 
     const juce::ScopedLock lock (stateLock);
-    stateRestored = true;
     stateHoldsWidth = xml.hasAttribute (widthKey);
 
     if (stateHoldsWidth)
@@ -214,11 +222,29 @@ void PluginProcessor::SlotSeeder::handleAsyncUpdate()
     owner.abSlots.seedBoth (owner.slotSeedName);
 }
 
+// Some hosts hand a new instance its own state before its first editor opens, which must not cost it the Default.
+void PluginProcessor::noteWhetherUsed()
+{
+    const auto& parameters = getParameters();
+    const bool defaultValues = std::all_of (
+        parameters.begin(), parameters.end(),
+        [] (const auto* parameter)
+        { return std::abs (parameter->getValue() - parameter->getDefaultValue()) <= defaultValueTolerance; });
+    const bool defaultSettings = compat::exactlyEqual (negWarnPercent.load(), kHighestNegWarnPercent)
+                                 && compat::exactlyEqual (vuCalDb.load(), kVuCalLevels.front())
+                                 && scopeView == startingScopeView;
+
+    const juce::ScopedLock lock (stateLock);
+    const bool asNew = defaultValues && defaultSettings && ! stateHoldsWidth && loadedPresetName.isEmpty()
+                       && loadedPresetFile == juce::File() && missingPresetFile == juce::File();
+    usedStateRestored = usedStateRestored || ! asNew;
+}
+
 bool PluginProcessor::isFreshInstance() const
 {
     // Only an editor stores a width, so a project saved before any editor was opened restores none.
     const juce::ScopedLock lock (stateLock);
-    return ! (stateHoldsWidth || stateRestored);
+    return ! (stateHoldsWidth || usedStateRestored);
 }
 
 bool PluginProcessor::holdsWindowWidth() const

@@ -1,4 +1,5 @@
 #include "processor/storage/PresetFile.h"
+#include "processor/storage/Settings.h"
 #include "tests/support/HandWritten.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/support/ProcessorTest.h"
@@ -102,6 +103,60 @@ TEST_F (State, BringsEverythingToASecondInstance)
     EXPECT_EQ (second.getLoadedPresetFile(), juce::File());
     EXPECT_EQ (second.getMissingPresetFile(), file);
     EXPECT_EQ (second.getLoadedPresetName(), name);
+}
+
+// Under AAX the first editor loads the startup Default only into a fresh instance.
+TEST_F (State, LeavesAnInstanceFreshOnlyWhenItBringsWhatAFreshInstanceHolds)
+{
+    const auto newAaxInstance = []
+    {
+        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_AAX);
+        auto instance = std::make_unique<PluginProcessor>();
+        juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+        return instance;
+    };
+
+    const struct
+    {
+        const char* what;
+        juce::MemoryBlock block;
+        bool staysFresh;
+    } cases[] {
+        { "its own state", save (*newAaxInstance()), true },
+        { "the same, reordered and rewritten",
+          test::wrapXml (R"(<T519 t519fmt="1" scopeView="2" vuCal="-18" negWarn="95" t519_loadedname="">)"
+                         R"(<PARAM id="kv_t519_depth_s" value="0.95"/><PARAM id="kv_t519_sag_s" value="0"/></T519>)"),
+          true },
+        { "an older version's, without settings or parameters", test::wrapXml ("<T519/>"), true },
+        { "another root", test::wrapXml (R"(<T520><PARAM id="kv_t519_sag_s" value="5"/></T520>)"), true },
+        { "a turned knob", test::wrapXml (R"(<T519><PARAM id="kv_t519_sag_s" value="5"/></T519>)"), false },
+        { "Bypass on", test::wrapXml (R"(<T519><PARAM id="kv_t519_bypass_b" value="1"/></T519>)"), false },
+        { "a width", test::wrapXml (R"(<T519 kv_t519_wwidth="910"/>)"), false },
+        { "an older version's width", test::wrapXml (R"(<T519 uiWidth="910"/>)"), false },
+        { "a warning threshold", test::wrapXml (R"(<T519 negWarn="85"/>)"), false },
+        { "a calibration", test::wrapXml (R"(<T519 vuCal="-10"/>)"), false },
+        { "a scope view", test::wrapXml (R"(<T519 scopeView="1"/>)"), false },
+        { "a loaded preset", test::wrapXml (R"(<T519 t519_loadedname="Bass"/>)"), false },
+    };
+
+    for (const auto& [what, block, staysFresh] : cases)
+    {
+        const auto instance = newAaxInstance();
+        restore (*instance, block);
+        EXPECT_EQ (instance->isFreshInstance(), staysFresh) << what;
+
+        // Once used, always used.
+        restore (*instance, cases[0].block);
+        EXPECT_EQ (instance->isFreshInstance(), staysFresh) << what << ", then a fresh state";
+    }
+
+    // Another instance's window may change the scope view that new instances start with.
+    const auto instance = newAaxInstance();
+    const auto own = save (*instance);
+    const auto startingView = defaultScopeStyle.exchange (ScopeView::dots);
+    restore (*instance, own);
+    defaultScopeStyle = startingView;
+    EXPECT_TRUE (instance->isFreshInstance());
 }
 
 TEST_F (State, BringsSettingsIntoTheirRanges)

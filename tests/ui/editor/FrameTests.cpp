@@ -63,7 +63,7 @@ TEST_F (Editor, UnderAaxOnlyAFreshInstanceGetsTheDefaultPresetFromItsEditor)
     ASSERT_TRUE (PresetFile::write (PresetFile::getDefaultPresetFile(), processor.capturePreset ("Default", {})));
 
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_AAX);
-    PluginProcessor fresh, restored, restoredBeforeAnyEditor;
+    PluginProcessor fresh, restored, restoredBeforeAnyEditor, handedItsOwnState;
     juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
 
     const auto state = wrapXml (R"(<T519 kv_t519_wwidth="910"/>)");
@@ -74,10 +74,16 @@ TEST_F (Editor, UnderAaxOnlyAFreshInstanceGetsTheDefaultPresetFromItsEditor)
     const auto noWidth = wrapXml (R"(<T519><PARAM id="kv_t519_sag_s" value="5"/></T519>)");
     restoredBeforeAnyEditor.setStateInformation (noWidth.getData(), (int) noWidth.getSize());
 
-    const PluginEditor first (fresh), second (restored), third (restoredBeforeAnyEditor);
+    // As some hosts do before the first editor opens.
+    juce::MemoryBlock own;
+    handedItsOwnState.getStateInformation (own);
+    handedItsOwnState.setStateInformation (own.getData(), (int) own.getSize());
+
+    const PluginEditor first (fresh), second (restored), third (restoredBeforeAnyEditor), fourth (handedItsOwnState);
     EXPECT_NEAR (fresh.getParameterValue (ParamIDs::sag), 40.0f, 0.01f);
     EXPECT_NEAR (restored.getParameterValue (ParamIDs::sag), 0.0f, 0.01f);
     EXPECT_NEAR (restoredBeforeAnyEditor.getParameterValue (ParamIDs::sag), 5.0f, 0.01f);
+    EXPECT_NEAR (handedItsOwnState.getParameterValue (ParamIDs::sag), 40.0f, 0.01f);
 }
 
 TEST_F (Editor, TellsTheHostWhichParameterAControlBelongsTo)
