@@ -14,7 +14,7 @@ constexpr float peakReach = 0.8f;
 
 // Full-scale material lies at most sqrt 2 from the centre, and still gets the whole of peakReach.
 constexpr float lowestZoom = peakReach * ScopeTrace::halfPower, highestZoom = 40.0f;
-constexpr float zoomOutPerTick = 0.5f, zoomInPerTick = 0.03f;
+constexpr float zoomInPerTick = 0.03f;
 constexpr float correlationPerTick = 0.3f;
 constexpr double quietestEnergy = 1.0e-9;
 
@@ -64,7 +64,9 @@ void ScopeTrace::followPeak() noexcept
     if (peak <= quietestPeak)
         return;
 
+    // A smaller target means that at the present zoom this tick's trace would reach past peakReach, maybe as far as
+    // the rim that flattens it, so the zoom goes there at once. Zooming in is slow, so that the trace keeps still.
     const auto target = std::clamp (peakReach / peak, lowestZoom, highestZoom);
-    const auto share = zoom <= 0.0f ? 1.0f : target < zoom ? zoomOutPerTick : zoomInPerTick;
+    const auto share = zoom <= 0.0f || target < zoom ? 1.0f : zoomInPerTick;
     zoom += (target - zoom) * share;
 }

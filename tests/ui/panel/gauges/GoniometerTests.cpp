@@ -26,15 +26,15 @@ void writeSine (float* ring, float firstGain, float secondGain)
 } // namespace
 
 // Each zoom puts the farthest point of the trace, sqrt (a^2 + b^2) from the centre in every view, at 0.8 trace radii;
-// full-scale material, at most sqrt 2 out, still gets there.
-TEST (ScopeTrace, ZoomsOutQuicklyAndInSlowlyAndHoldsItsReadingsInSilence)
+// full-scale material, at most sqrt 2 out, still gets there. Zooming out takes one tick, zooming in 3 % of the gap.
+TEST (ScopeTrace, ZoomsOutAtOnceAndInSlowlyAndHoldsItsReadingsInSilence)
 {
     const struct
     {
         float left, right, zoom, correlation;
     } ticks[] {
-        { 0.1f, 0.1f, 5.657f, 0.3f },      { 1.0f, 1.0f, 3.111f, 0.51f },  { 0.0f, 0.0f, 3.111f, 0.51f },
-        { 0.01f, -0.01f, 4.218f, 0.057f }, { 4.0f, 0.0f, 2.392f, 0.057f },
+        { 0.1f, 0.1f, 5.657f, 0.3f },      { 1.0f, 1.0f, 0.566f, 0.51f },     { 0.0f, 0.0f, 0.566f, 0.51f },
+        { 0.01f, -0.01f, 1.749f, 0.057f }, { 0.01f, -0.01f, 2.896f, -0.26f }, { 4.0f, 0.0f, 0.566f, -0.26f },
     };
 
     ScopeTrace trace;
@@ -158,6 +158,21 @@ TEST_P (Scope, EachViewDrawsASignalWhereItBelongs)
     // More in gives more out: the line rises to the right, to its end.
     const auto pixel = byLook (juce::Point (327, 149), juce::Point (318, 140));
     EXPECT_GT (window.snapshot().getPixelAt (pixel.x, pixel.y).getGreen(), 150);
+}
+
+TEST_P (Scope, DrawsLoudMaterialAfterQuietWithinItsReachAtOnce)
+{
+    for (const auto view : { ScopeView::dots, ScopeView::line, ScopeView::transfer })
+    {
+        showView (view);
+
+        // Three seconds at -40 dBFS, then full scale.
+        play (0.01f, 0.01f, 90);
+        play (1.0f, 1.0f);
+        const auto trace = findTrace (view == ScopeView::transfer);
+
+        EXPECT_NEAR (std::hypot (trace.getWidth(), trace.getHeight()) / 2.0f, 0.8f, 0.04f) << view;
+    }
 }
 
 TEST (VectorScope, TheGridsDiagonalsReachSevenTenthsOfTheTraceRadius)
