@@ -17,6 +17,11 @@ constexpr float lastPosition = 100.0f;
 // Half the last digit of a text with one decimal.
 constexpr float roundsToZero = 0.05f;
 
+bool isDigit (juce::juce_wchar character)
+{
+    return character >= '0' && character <= '9';
+}
+
 bool startsWithNumber (juce::String::CharPointerType text)
 {
     if (*text == '+' || *text == '-')
@@ -25,7 +30,19 @@ bool startsWithNumber (juce::String::CharPointerType text)
     if (*text == '.')
         ++text;
 
-    return *text >= '0' && *text <= '9';
+    return isDigit (*text);
+}
+
+/** Many users write 3,5 for 3.5. A comma means that only where it is the one comma, between digits, with no point. */
+juce::String withDecimalPoint (const juce::String& text)
+{
+    const auto comma = text.indexOfChar (',');
+
+    if (comma <= 0 || text.lastIndexOfChar (',') != comma || text.containsChar ('.') || ! isDigit (text[comma - 1])
+        || ! isDigit (text[comma + 1]))
+        return text;
+
+    return text.replaceSection (comma, 1, ".");
 }
 
 } // namespace
@@ -67,7 +84,7 @@ juce::String dryPercentage (float value)
 float readNumber (const juce::String& text)
 {
     // JUCE would read any other text as 0.
-    const auto trimmed = text.trim();
+    const auto trimmed = withDecimalPoint (text.trim());
     return startsWithNumber (trimmed.getCharPointer()) ? trimmed.getFloatValue()
                                                        : std::numeric_limits<float>::quiet_NaN();
 }

@@ -15,7 +15,9 @@ juce::String gridVolts (float position);
 
 juce::String dryPercentage (float value);
 
-/** Whatever follows the number, such as a unit, is ignored. */
+/** Whatever follows the number, such as a unit, is ignored. A text with one comma, between digits, and no point
+    takes the comma for the decimal point.
+*/
 float readNumber (const juce::String& text);
 
 float readGridVolts (const juce::String& text);

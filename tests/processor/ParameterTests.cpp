@@ -27,6 +27,7 @@ TEST_F (Parameters, AreShownInTheirOwnUnits)
     }
 }
 
+// A comma is a decimal comma where it is the only one, between digits, and there is no point.
 TEST_F (Parameters, TakeTypedNumbersAndStayPutForAnyOtherText)
 {
     constexpr float before = 7.0f;
@@ -45,7 +46,13 @@ TEST_F (Parameters, TakeTypedNumbersAndStayPutForAnyOtherText)
         { ParamIDs::drive, "abc", before },        { ParamIDs::drive, "", before },
         { ParamIDs::drive, "-.", before },         { ParamIDs::sag, "nan", before },
         { ParamIDs::sag, "1e999", before },        { ParamIDs::bias, "V", before },
-        { ParamIDs::mix, "% D", before },
+        { ParamIDs::mix, "% D", before },          { ParamIDs::drive, "3,5", 3.5f },
+        { ParamIDs::drive, "-2,25 dB", -2.25f },   { ParamIDs::drive, "1,000", 1.0f },
+        { ParamIDs::depth, " 0,75 ", 0.75f },      { ParamIDs::bias, "-6,0 V", 62.5f },
+        { ParamIDs::mix, "30,5% D", 30.5f },       { ParamIDs::drive, "3,5,6", 3.0f },
+        { ParamIDs::drive, "3,5.2", 3.0f },        { ParamIDs::drive, "5,", 5.0f },
+        { ParamIDs::drive, "3 ,5", 3.0f },         { ParamIDs::drive, ",5", before },
+        { ParamIDs::drive, "-,5", before },
     };
 
     for (const auto& [id, text, value] : cases)

@@ -280,6 +280,7 @@ TEST_F (VectorPanel, TypingSetsAValueInOneGestureAndAnythingElseChangesNothing)
         { ParamIDs::drive, "1e999", "-3.46", false }, { ParamIDs::drive, "+100 dB", "24.00", true },
         { ParamIDs::drive, "100", "24.00", false },   { ParamIDs::bias, "-6", "-6.0 V", true },
         { ParamIDs::bias, "V", "-6.0 V", false },     { ParamIDs::mix, "30", "30% D", true },
+        { ParamIDs::mix, "30,5", "30.5% D", true },
     };
 
     for (const auto& [id, typed, shown, changes] : cases)
