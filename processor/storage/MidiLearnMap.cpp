@@ -25,6 +25,8 @@ MidiLearnMap::MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::Stri
 {
     for (auto& slot : ccToParameter)
         slot = none;
+
+    slotsAtLastReadOrWrite.fill (none);
 }
 
 void MidiLearnMap::rebuild()
@@ -44,9 +46,15 @@ void MidiLearnMap::rebuild()
         }
     }
 
-    if (! loadFromFile (getCurrentFile()))
+    // When the current file gives nothing, all that this instance holds is its own to write there.
+    slotsAtLastReadOrWrite.fill (none);
+
+    if (loadFromFile (getCurrentFile()))
+        slotsAtLastReadOrWrite = currentSlots();
+    else
         loadFromFile (getDefaultFile());
 
+    replaceWholeFile = false;
     dirty = false;
 }
 
@@ -118,7 +126,10 @@ void MidiLearnMap::clearAll()
             hadAny = true;
 
     if (hadAny)
+    {
+        replaceWholeFile = true;
         dirty = true;
+    }
 }
 
 std::vector<MidiLearnMap::Mapping> MidiLearnMap::getMappings() const
@@ -147,29 +158,22 @@ int MidiLearnMap::indexOf (const juce::String& id) const
     return found != parameterIds.end() ? static_cast<int> (found - parameterIds.begin()) : none;
 }
 
-bool MidiLearnMap::saveToFile (const juce::File& file) const
+MidiLearnMap::Slots MidiLearnMap::currentSlots() const
 {
-    juce::XmlElement document (rootTag);
-
-    for (const auto& [cc, id] : getMappings())
-    {
-        auto* mapping = document.createNewChildElement (mappingTag);
-        mapping->setAttribute (controllerAttribute, cc);
-        mapping->setAttribute (parameterAttribute, id);
-    }
-
-    return PresetFile::writePlainXml (file, document);
+    Slots slots;
+    std::copy (ccToParameter.begin(), ccToParameter.end(), slots.begin());
+    return slots;
 }
 
-bool MidiLearnMap::loadFromFile (const juce::File& file)
+std::optional<MidiLearnMap::Slots> MidiLearnMap::readSlots (const juce::File& file) const
 {
     const auto document = PresetFile::parsePlainXml (PresetFile::readWholeFile (file)).element;
 
     if (document == nullptr || ! PresetFile::hasTag (*document, rootTag))
-        return false;
+        return {};
 
-    std::array<int, numControllers> loaded;
-    loaded.fill (none);
+    Slots slots;
+    slots.fill (none);
 
     for (const auto* mapping : document->getChildIterator())
     {
@@ -177,10 +181,43 @@ bool MidiLearnMap::loadFromFile (const juce::File& file)
         const auto index = indexOf (mapping->getStringAttribute (parameterAttribute));
 
         if (PresetFile::hasTag (*mapping, mappingTag) && juce::isPositiveAndBelow (cc, numControllers) && index != none)
-            loaded[static_cast<size_t> (cc)] = index;
+            slots[static_cast<size_t> (cc)] = index;
     }
 
-    std::copy (loaded.begin(), loaded.end(), ccToParameter.begin());
+    return slots;
+}
+
+bool MidiLearnMap::writeSlots (const juce::File& file, const Slots& slots) const
+{
+    juce::XmlElement document (rootTag);
+
+    for (size_t cc = 0; cc < slots.size(); ++cc)
+    {
+        if (const auto index = slots[cc]; juce::isPositiveAndBelow (index, parameterIds.size()))
+        {
+            auto* mapping = document.createNewChildElement (mappingTag);
+            mapping->setAttribute (controllerAttribute, static_cast<int> (cc));
+            mapping->setAttribute (parameterAttribute, parameterIds[static_cast<size_t> (index)]);
+        }
+    }
+
+    return PresetFile::writePlainXml (file, document);
+}
+
+bool MidiLearnMap::saveToFile (const juce::File& file) const
+{
+    return writeSlots (file, currentSlots());
+}
+
+bool MidiLearnMap::loadFromFile (const juce::File& file)
+{
+    const auto loaded = readSlots (file);
+
+    if (! loaded.has_value())
+        return false;
+
+    std::copy (loaded->begin(), loaded->end(), ccToParameter.begin());
+    replaceWholeFile = true;
     dirty = true;
     return true;
 }
@@ -190,8 +227,24 @@ bool MidiLearnMap::saveCurrentIfDirty()
     if (! dirty.exchange (false))
         return false;
 
-    if (saveToFile (getCurrentFile()))
+    const auto file = getCurrentFile();
+    const auto mine = currentSlots();
+    auto toWrite = mine;
+
+    // A file that cannot be read is taken to hold what it held when this instance last saw it.
+    if (! replaceWholeFile)
     {
+        toWrite = readSlots (file).value_or (slotsAtLastReadOrWrite);
+
+        for (size_t cc = 0; cc < mine.size(); ++cc)
+            if (mine[cc] != slotsAtLastReadOrWrite[cc])
+                toWrite[cc] = mine[cc];
+    }
+
+    if (writeSlots (file, toWrite))
+    {
+        slotsAtLastReadOrWrite = mine;
+        replaceWholeFile = false;
         failedWrites = 0;
         callsBeforeRetry = 0;
         failureUnreported = false;

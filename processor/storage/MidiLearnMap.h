@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,10 +51,15 @@ public:
 
     bool saveToFile (const juce::File& file) const;
 
-    /** Leaves the map alone when the file is no mapping. */
+    /** Leaves the map alone when the file is no mapping. Otherwise the whole map is replaced, and so is the current
+        file's at the next write.
+    */
     bool loadFromFile (const juce::File& file);
 
-    /** True when there was a change and it was written. After a failed write the change stays due. */
+    /** True when there was a change and it was written. After a failed write the change stays due.
+        Other instances share the current file, so only the controllers that this instance changed since it last read
+        or wrote the file are written over what the file holds now; after clearAll or loadFromFile the whole map is.
+    */
     bool saveCurrentIfDirty();
 
     /** For a timer: writes what is due, but after each failed write waits for more calls before it tries again. */
@@ -73,8 +79,15 @@ public:
 private:
     static constexpr int none = -1;
 
+    /** A parameter index, or none, for each controller. */
+    using Slots = std::array<int, numControllers>;
+
     /** Returns whether the parameter had a controller. */
     bool unassign (int parameterIndex);
+
+    Slots currentSlots() const;
+    std::optional<Slots> readSlots (const juce::File& file) const;
+    bool writeSlots (const juce::File& file, const Slots& slots) const;
 
     juce::AudioProcessorValueTreeState& owner;
     const juce::String excludedId;
@@ -90,6 +103,8 @@ private:
     std::atomic<bool> dirty { false };
 
     // Message thread.
+    Slots slotsAtLastReadOrWrite;
+    bool replaceWholeFile = false;
     int failedWrites = 0;
     int callsBeforeRetry = 0;
     bool failureUnreported = false;

@@ -170,3 +170,30 @@ TEST_F (Startup, AMappingWhoseWriteFailedIsWrittenWhenTheInstanceCloses)
 
     EXPECT_EQ (PluginProcessor().midiLearnMap.getControllerFor (ParamIDs::drive), 20);
 }
+
+TEST_F (Startup, AnInstanceThatClosesKeepsWhatAnotherLearnedMeanwhile)
+{
+    const auto learn = [] (PluginProcessor& instance, const char* id, int cc)
+    {
+        instance.midiLearnMap.arm (id);
+        instance.midiLearnMap.handleController (cc, 0);
+    };
+
+    auto first = std::make_unique<PluginProcessor>();
+    PluginProcessor second;
+    ASSERT_TRUE (MidiLearnMap::getMapFolder().createDirectory());
+
+    {
+        const test::ReadOnlyFolder locked (MidiLearnMap::getMapFolder());
+        learn (*first, ParamIDs::inputTrim, 7);
+        EXPECT_FALSE (first->midiLearnMap.saveCurrentIfDirty());
+    }
+
+    learn (second, ParamIDs::mix, 9);
+    ASSERT_TRUE (second.midiLearnMap.saveCurrentIfDirty());
+    first.reset();
+
+    const PluginProcessor next;
+    EXPECT_EQ (next.midiLearnMap.getControllerFor (ParamIDs::inputTrim), 7);
+    EXPECT_EQ (next.midiLearnMap.getControllerFor (ParamIDs::mix), 9);
+}

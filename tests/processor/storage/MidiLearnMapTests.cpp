@@ -11,10 +11,12 @@ struct MidiLearn : test::SandboxTest
 {
     MidiLearn() { map.rebuild(); }
 
-    void learn (const char* id, int cc)
+    void learn (const char* id, int cc) { learn (map, id, cc); }
+
+    static void learn (MidiLearnMap& instance, const char* id, int cc)
     {
-        map.arm (id);
-        map.handleController (cc, 0);
+        instance.arm (id);
+        instance.handleController (cc, 0);
     }
 
     static juce::String describe (const MidiLearnMap& learnMap)
@@ -139,6 +141,69 @@ TEST_F (MidiLearn, AFailedWriteStaysDueAndIsRetriedLessAndLessOften)
     EXPECT_GT (calls, 1);
     EXPECT_LT (calls, 64);
     EXPECT_FALSE (map.saveCurrentIfDirty());
+}
+
+// Each instance writes only its own changes over what the file holds, so no instance loses another's learn.
+TEST_F (MidiLearn, TwoInstancesKeepEachOthersChangesAndTheLaterWriteWinsAController)
+{
+    putFile (current, R"(<T519MIDIMAP><map cc="20" param="drive"/></T519MIDIMAP>)");
+    MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+    a.rebuild();
+    b.rebuild();
+
+    {
+        const test::ReadOnlyFolder locked (folder);
+        learn (a, "mix", 7);
+        EXPECT_FALSE (a.saveCurrentIfDirty());
+    }
+
+    learn (b, "depth", 9);
+    EXPECT_TRUE (b.saveCurrentIfDirty());
+
+    // A's retry, as its timer makes it.
+    for (int calls = 0; calls < 100 && mappingsOfANewInstance() != "7=mix 9=depth 20=drive"; ++calls)
+        a.saveCurrentWhenDue();
+
+    EXPECT_FALSE (a.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 9=depth 20=drive");
+
+    // B never saw CC 7, and A never saw CC 9.
+    b.forget ("drive");
+    EXPECT_TRUE (b.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 9=depth");
+
+    learn (a, "bypass", 9);
+    EXPECT_TRUE (a.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 9=bypass");
+}
+
+// The user asked for exactly that map, whatever other instances stored meanwhile.
+TEST_F (MidiLearn, ClearingAllOrLoadingAFileReplacesTheWholeStoredMap)
+{
+    const auto loaded =
+        putFile (scratch().getChildFile ("Mine.t519midi"), R"(<T519MIDIMAP><map cc="3" param="depth"/></T519MIDIMAP>)");
+    MidiLearnMap other { processor.tree, "hidden" };
+    other.rebuild();
+    learn ("drive", 20);
+    ASSERT_TRUE (map.saveCurrentIfDirty());
+
+    learn (other, "mix", 7);
+    ASSERT_TRUE (other.saveCurrentIfDirty());
+    ASSERT_EQ (mappingsOfANewInstance(), "7=mix 20=drive");
+
+    map.clearAll();
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "");
+
+    learn (other, "mix", 8);
+    ASSERT_TRUE (other.saveCurrentIfDirty());
+    ASSERT_TRUE (map.loadFromFile (loaded));
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "3=depth");
+
+    learn (other, "bypass", 9);
+    EXPECT_TRUE (other.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "3=depth 9=bypass");
 }
 
 TEST_F (MidiLearn, AFileWrittenByHandReplacesTheMapAndBecomesTheCurrentOne)
