@@ -1,12 +1,15 @@
 #include "processor/storage/Settings.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"
 #include "processor/storage/Identity.h"
 #include "processor/storage/XmlGuard.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -20,13 +23,25 @@ constexpr int lineStyle = 2;
 // Far more than the stars of any bank take.
 constexpr juce::int64 maxSettingsBytes = 64 * 1024 * 1024;
 
+constexpr auto setAsideSuffix = ".unreadable";
+
+std::mutex noticeLock;
+juce::String setAsideNotice;
+
+/** What a crash or a power cut leaves of a file that was being written: nothing but zeros or blanks. */
+bool holdsNothing (const juce::MemoryBlock& bytes)
+{
+    return std::all_of (bytes.begin(), bytes.end(),
+                        [] (char byte) { return byte == 0 || juce::CharacterFunctions::isWhitespace (byte); });
+}
+
 // juce::PropertiesFile is no help here: it parses without a guard, and takes a write cut short for a success.
-/** Nothing when the bytes are not empty and yet no settings that we can read. */
+/** Nothing when the bytes hold something and yet no settings that we can read. */
 std::optional<juce::PropertySet> parseSettings (const juce::MemoryBlock& bytes)
 {
     juce::PropertySet settings;
 
-    if (bytes.isEmpty())
+    if (holdsNothing (bytes))
         return settings;
 
     if (const auto document = PresetFile::parsePlainXml (bytes).element)
@@ -41,20 +56,54 @@ std::optional<juce::PropertySet> parseSettings (const juce::MemoryBlock& bytes)
     return {};
 }
 
-juce::PropertySet readableSettings (const juce::MemoryBlock& bytes)
+/** Moves the file to a name of its own beside it, never over an earlier one. */
+bool setAside (const juce::File& file)
 {
-    return parseSettings (bytes).value_or (juce::PropertySet());
+    const auto folder = file.getParentDirectory();
+
+    for (int number = 1; number < 1000; ++number)
+    {
+        const auto name = file.getFileName() + (number > 1 ? " (" + juce::String (number) + ")" : "") + setAsideSuffix;
+
+        if (const auto aside = platform::childOf (folder, name); ! aside.exists())
+        {
+            if (! platform::moveWithoutReplacing (file, aside))
+                return false;
+
+            const std::scoped_lock lock (noticeLock);
+            setAsideNotice = "SETTINGS - could not read them, so the old file was renamed \"" + name
+                             + "\". The favorites start again.";
+            return true;
+        }
+    }
+
+    return false;
 }
 
-juce::MemoryBlock readSettingsBytes()
+/** Nothing while another program holds the file, which may be whole and hold every star. A file that holds
+    something we cannot read is set aside, and reads as empty.
+*/
+std::optional<juce::PropertySet> readSettings()
 {
-    return PresetFile::readWholeFile (SettingsFile::getFile(), maxSettingsBytes);
+    const auto file = SettingsFile::getFile();
+    const auto bytes = PresetFile::readWholeFile (file, maxSettingsBytes);
+
+    if (bytes.isEmpty() && file.getSize() > 0)
+        return {};
+
+    if (auto settings = parseSettings (bytes))
+        return settings;
+
+    if (! setAside (file))
+        return {};
+
+    return juce::PropertySet();
 }
 } // namespace
 
 void readGlobalSettings()
 {
-    const auto settings = readableSettings (readSettingsBytes());
+    const auto settings = readSettings().value_or (juce::PropertySet());
 
     tooltipsOn = settings.getIntValue (tooltipsKey) == 1 ? 1 : 0;
     defaultScopeStyle = settings.getIntValue (scopeStyleKey, lineStyle) == dotsStyle ? dotsStyle : lineStyle;
@@ -89,24 +138,27 @@ juce::File getFile()
 
 juce::String getValue (juce::StringRef key)
 {
-    return readableSettings (readSettingsBytes()).getValue (key);
+    return readSettings().value_or (juce::PropertySet()).getValue (key);
 }
 
 bool setValue (juce::StringRef key, const juce::String& value)
 {
-    const auto file = getFile();
-    const auto bytes = readSettingsBytes();
-    auto settings = parseSettings (bytes);
+    auto settings = readSettings();
 
-    // Another program may only be holding the file for a moment, or one wrong byte keeps us from reading it. Either
-    // way it may still hold the stars, and writing now would wipe them.
-    if (! settings.has_value() || (bytes.isEmpty() && file.getSize() > 0))
+    // Another program may only be holding the file for a moment, and writing now would wipe the stars.
+    if (! settings.has_value())
         return false;
 
     if (settings->containsKey (key) && settings->getValue (key) == value)
         return true;
 
     settings->setValue (key, value);
-    return PresetFile::writePlainXml (file, *settings->createXml (rootTag));
+    return PresetFile::writePlainXml (getFile(), *settings->createXml (rootTag));
+}
+
+juce::String takeSetAsideNotice()
+{
+    const std::scoped_lock lock (noticeLock);
+    return std::exchange (setAsideNotice, {});
 }
 } // namespace SettingsFile

@@ -30,8 +30,13 @@ juce::File getFile();
 /** "" when the key is absent or the file cannot be read. */
 juce::String getValue (juce::StringRef key);
 
-/** Keeps the other keys, and never writes over a file that it cannot read. True when the file holds the value
+/** Keeps the other keys, and never writes over a file that another program holds. True when the file holds the value
     afterwards.
 */
 bool setValue (juce::StringRef key, const juce::String& value);
+
+/** A file that holds something other than settings is kept under a new name beside a fresh one, by whichever access
+    finds it. Once after each time, this gives a sentence for the user that says so; otherwise "". Any thread.
+*/
+juce::String takeSetAsideNotice();
 } // namespace SettingsFile

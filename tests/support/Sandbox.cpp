@@ -13,6 +13,7 @@ SandboxTest::SandboxTest()
     // The one-time read is used up here, so that a case does not depend on being the first in its process.
     readGlobalSettingsOnce();
     readGlobalSettings();
+    SettingsFile::takeSetAsideNotice();
 }
 
 juce::File SandboxTest::bank()

@@ -54,6 +54,9 @@ public:
     /** What the status strip says. */
     juce::String getStripText() const;
 
+    /** Shows the sentence in the status strip, or hands it to onMessage while the browser is hidden. */
+    void showStatus (const juce::String& text);
+
     /** True from the start of a background pass until its result has been posted. */
     bool isScanning() const;
 
@@ -108,7 +111,6 @@ private:
     bool isPanelShowing() const;
 
     //== The status strip: KVBankBrowserStatus.cpp =====================================================================
-    void showStatus (const juce::String& text);
     void expireStatus (juce::uint32 now);
     void updateInfoStrip();
     void updateHoverHint();

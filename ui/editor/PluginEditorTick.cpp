@@ -1,3 +1,4 @@
+#include "processor/storage/Settings.h"
 #include "ui/editor/MidiMappingFiles.h"
 #include "ui/editor/PluginEditor.h"
 
@@ -96,6 +97,12 @@ void PluginEditor::refreshTick (juce::uint32 now)
         reportMidiFailure (failure);
 
     helpHold.expire (now);
+
+    // After any message that holds the strip, which it would cut short.
+    if (bankBrowser.isVisible() || ! helpHold.isRunning())
+        if (const auto notice = SettingsFile::takeSetAsideNotice(); notice.isNotEmpty())
+            bankBrowser.showStatus (notice);
+
     updateHelpStrip();
     syncAboutOverlay();
     followStateLoad();

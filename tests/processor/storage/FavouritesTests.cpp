@@ -107,14 +107,15 @@ TEST_F (Favourites, StayAsTheyWereAndSaySoWhenTheyCannotBeSaved)
     EXPECT_TRUE (FavouritesStore::save ({ "Kick" }));
 }
 
-TEST_F (Favourites, StayInAFileThatCannotBeReadAndSaySoWhenStarred)
+TEST_F (Favourites, StartAgainBesideAFileThatCannotBeRead)
 {
     const auto file = SettingsFile::getFile();
     const auto text = "<PROPERTIES><VALUE name='favourites' val='Caf\xe9/Pad'/></PROPERTIES>";
     test::putFile (file, text);
 
-    EXPECT_FALSE (FavouritesStore::toggle (at ("Kick"), message));
-    EXPECT_TRUE (message.contains ("the settings file cannot be read")) << message;
-    EXPECT_EQ (test::bytesOf (file), text);
+    EXPECT_TRUE (FavouritesStore::toggle (at ("Kick"), message));
+    EXPECT_EQ (message, "");
+    EXPECT_EQ (stars(), "Kick");
+    EXPECT_EQ (test::bytesOf (file.getSiblingFile (file.getFileName() + ".unreadable")), text);
 }
 } // namespace

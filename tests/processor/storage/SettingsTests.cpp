@@ -22,6 +22,8 @@ struct Settings : test::SandboxTest
                + "'/></PROPERTIES>";
     }
 
+    juce::File aside() const { return file.getSiblingFile (file.getFileName() + ".unreadable"); }
+
     const juce::File file = test::ProcessSandbox::applicationData().getChildFile (
         "Korvane/T519 Dunmere/Settings/T519 Dunmere_Globals.settings");
 };
@@ -44,21 +46,56 @@ TEST_F (Settings, ThatAreMissingInvalidOrDangerousGiveTheDefaults)
 
         test::putFile (file, text);
         EXPECT_EQ (read(), std::pair (0, 2));
-        EXPECT_EQ (setTooltipsOn (true), readable) << text.substr (0, 40);
+        EXPECT_TRUE (setTooltipsOn (true)) << text.substr (0, 40);
+        EXPECT_EQ (aside().existsAsFile(), ! readable) << text.substr (0, 40);
+        aside().deleteFile();
     }
 }
 
-// What it cannot read may still hold every star; the next change must not replace it with that change alone.
-TEST_F (Settings, AFileThatCannotBeParsedIsNeverWrittenOver)
+// A crash or a power cut can leave zeros or blanks where the text was.
+TEST_F (Settings, ThatHoldOnlyZerosAndBlanksAreAnEmptyFile)
 {
-    const auto text = "<PROPERTIES><VALUE name='favourites' val='Drums/Kick.T519Preset&#10;Caf\xe9/Pad.T519Preset'/>"
-                      "<VALUE name='scope_style' val='0'/></PROPERTIES>";
-    test::putFile (file, text);
+    for (const auto& text : { std::string (4096, '\0'), std::string ("\r\n"), std::string ("\0 \t\r\n\0", 6) })
+    {
+        test::putFile (file, text);
+        EXPECT_EQ (read(), std::pair (0, 2));
+        EXPECT_TRUE (SettingsFile::setValue ("favourites", "Kick"));
+        EXPECT_EQ (SettingsFile::getValue ("favourites"), "Kick");
+        EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName());
+    }
+}
 
-    EXPECT_EQ (SettingsFile::getValue ("favourites"), "");
-    EXPECT_FALSE (setTooltipsOn (true));
-    EXPECT_FALSE (SettingsFile::setValue ("favourites", "Drums/Kick.T519Preset"));
-    EXPECT_EQ (test::bytesOf (file), text);
+// It may hold every star, so it stays where the user can find it, and the settings start again beside it.
+TEST_F (Settings, AFileThatCannotBeReadIsKeptBesideAFreshOne)
+{
+    const std::string favourites = "<VALUE name='favourites' val='Drums/Kick.T519Preset'/>";
+    const std::pair<std::string, const char*> cases[] {
+        { "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES>\r\n  " + favourites + "\r\n  <VALUE na",
+          "T519 Dunmere_Globals.settings.unreadable" },
+        { "<!DOCTYPE PROPERTIES><PROPERTIES>" + favourites + "</PROPERTIES>",
+          "T519 Dunmere_Globals.settings (2).unreadable" },
+        { "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><PROPERTIES><VALUE name='favourites' "
+          "val='Caf\xe9/Pad.T519Preset'/></PROPERTIES>",
+          "T519 Dunmere_Globals.settings (3).unreadable" },
+    };
+
+    const auto folder = file.getParentDirectory();
+
+    for (const auto& [text, name] : cases)
+    {
+        test::putFile (file, text);
+        EXPECT_EQ (SettingsFile::getValue ("favourites"), "");
+        EXPECT_TRUE (setTooltipsOn (true) && SettingsFile::setValue ("favourites", "Bass"));
+        EXPECT_EQ (read(), std::pair (1, 2));
+        EXPECT_EQ (SettingsFile::getValue ("favourites"), "Bass");
+    }
+
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ (test::bytesOf (folder.getChildFile (name)), text) << name;
+
+    EXPECT_EQ (test::listing (folder), "T519 Dunmere_Globals.settings|T519 Dunmere_Globals.settings (2).unreadable|"
+                                       "T519 Dunmere_Globals.settings (3).unreadable|"
+                                       "T519 Dunmere_Globals.settings.unreadable");
 }
 
 TEST_F (Settings, AreSharedWithAnyoneWhoUsesJucesPropertiesFile)
@@ -89,6 +126,7 @@ TEST_F (Settings, AreNotWipedWhileTheFileCannotBeRead)
 
     fs::permissions (path, fs::perms::owner_write);
     EXPECT_FALSE (SettingsFile::setValue ("favourites", "Kick"));
+    EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName());
 
     fs::permissions (path, fs::perms::owner_all);
     EXPECT_EQ (read(), std::pair (1, 0));

@@ -1,3 +1,4 @@
+#include "tests/support/FileHelpers.h"
 #include "tests/ui/editor/EditorTest.h"
 #include "ui/common/HelpSwitch.h"
 #include "ui/editor/HelpTexts.h"
@@ -8,8 +9,10 @@ namespace test
 {
 namespace
 {
+using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class HelpStrip : public EditorTest
@@ -158,6 +161,47 @@ TEST_F (HelpStrip, TheFirstEditorSaysWhyTheDefaultPresetCouldNotBeWritten)
 
     const PluginEditor second (unlucky);
     EXPECT_EQ (findChild<juce::Label> (second, "Help strip").getText(), "");
+}
+
+// Whatever read the settings first, the next sentence says so, and only once.
+TEST_F (HelpStrip, SaysOnceWhereSettingsThatCouldNotBeReadWereKept)
+{
+    tooltipsOn = 0;
+    const auto says = [] (const char* keptAs)
+    {
+        return AllOf (StartsWith ("SETTINGS - could not read them"), HasSubstr ("\"" + std::string (keptAs) + "\""),
+                      EndsWith ("The favorites start again."));
+    };
+
+    putFile (SettingsFile::getFile(), "<PROPERTIES><VALUE name='favourites' val='Caf\xe9/Pad'/></PROPERTIES>");
+    readGlobalSettings(); // as the first instance in a process does
+    tick();
+    EXPECT_THAT (stripText(), says ("T519 Dunmere_Globals.settings.unreadable"));
+
+    for (auto width : { 910, 1820 })
+    {
+        setWidth (width);
+        const auto room = strip().getBorderSize().subtractedFrom (strip().getLocalBounds());
+        EXPECT_LT (compat::textWidth (strip().getFont(), strip().getText()), (float) room.getWidth()) << width;
+    }
+
+    PluginEditor second (processor);
+    second.refreshTick (now());
+    EXPECT_EQ (findChild<juce::Label> (second, "Help strip").getText(), "");
+    tick (HoldMs::important);
+    EXPECT_EQ (stripText(), "");
+
+    // Opening the browser reads the stars.
+    putFile (SettingsFile::getFile(), std::string (100, '\x01'));
+    window->click (bar());
+    tick();
+    EXPECT_THAT (child<KVBankBrowser>().getStripText().toStdString(),
+                 says ("T519 Dunmere_Globals.settings (2).unreadable"));
+    EXPECT_EQ (stripText(), "");
+
+    child<KVBankBrowser>().tick (now() + HoldMs::important + 1);
+    tick();
+    EXPECT_THAT (child<KVBankBrowser>().getStripText().toStdString(), Not (HasSubstr ("SETTINGS")));
 }
 
 TEST_F (HelpStrip, EveryTextOfThePictureLayoutFitsWholeAtEverySize)
