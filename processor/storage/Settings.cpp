@@ -70,6 +70,9 @@ bool setAside (const juce::File& file)
             if (! platform::moveWithoutReplacing (file, aside))
                 return false;
 
+            // Should this fail, the next write begins it.
+            PresetFile::writePlainXml (file, juce::XmlElement (rootTag));
+
             const std::scoped_lock lock (noticeLock);
             setAsideNotice = "SETTINGS - could not read them, so the old file was renamed \"" + name
                              + "\". The favorites start again.";

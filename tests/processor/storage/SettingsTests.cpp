@@ -85,6 +85,7 @@ TEST_F (Settings, AFileThatCannotBeReadIsKeptBesideAFreshOne)
     {
         test::putFile (file, text);
         EXPECT_EQ (SettingsFile::getValue ("favourites"), "");
+        EXPECT_EQ (test::bytesOf (file), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES/>\r\n");
         EXPECT_TRUE (setTooltipsOn (true) && SettingsFile::setValue ("favourites", "Bass"));
         EXPECT_EQ (read(), std::pair (1, 2));
         EXPECT_EQ (SettingsFile::getValue ("favourites"), "Bass");
