@@ -235,10 +235,22 @@ bool MidiLearnMap::saveCurrentIfDirty()
     if (! replaceWholeFile)
     {
         toWrite = readSlots (file).value_or (slotsAtLastReadOrWrite);
+        const auto changedHere = [&] (size_t cc) { return mine[cc] != slotsAtLastReadOrWrite[cc]; };
+        const auto learnedHere = [&] (int index)
+        {
+            for (size_t cc = 0; cc < mine.size(); ++cc)
+                if (changedHere (cc) && mine[cc] == index)
+                    return true;
 
+            return false;
+        };
+
+        // A learn leaves a parameter one controller, so a parameter learned here leaves the one stored for it.
         for (size_t cc = 0; cc < mine.size(); ++cc)
-            if (mine[cc] != slotsAtLastReadOrWrite[cc])
+            if (changedHere (cc))
                 toWrite[cc] = mine[cc];
+            else if (toWrite[cc] != none && learnedHere (toWrite[cc]))
+                toWrite[cc] = none;
     }
 
     if (writeSlots (file, toWrite))

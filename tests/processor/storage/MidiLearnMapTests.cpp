@@ -175,6 +175,11 @@ TEST_F (MidiLearn, TwoInstancesKeepEachOthersChangesAndTheLaterWriteWinsAControl
     learn (a, "bypass", 9);
     EXPECT_TRUE (a.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "7=mix 9=bypass");
+
+    // B never saw Mix on CC 7, but a learn moves a parameter, as it would have there.
+    learn (b, "mix", 5);
+    EXPECT_TRUE (b.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "5=mix 9=bypass");
 }
 
 // The user asked for exactly that map, whatever other instances stored meanwhile.
