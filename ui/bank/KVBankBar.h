@@ -30,6 +30,11 @@ public:
     /** A compact bar has no arrows, for a header that brings its own. */
     void setCompact (bool shouldBeCompact);
 
+    bool isArrowAt (juce::Point<int> position) const
+    {
+        return prevZone.contains (position) || nextZone.contains (position);
+    }
+
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;

@@ -37,6 +37,10 @@ public:
     /** The description of a preset just loaded, and every status sentence while the browser is hidden. */
     std::function<void (const juce::String& text)> onMessage;
 
+    /** Whether this point of the parent lies on a previous or next arrow. A click there steps through the open
+        browser's list, and leaves it open. */
+    std::function<bool (juce::Point<int> positionInParent)> isStepControlAt;
+
     void setOpen (bool open);
 
     /** Loads the preset before (-1) or after (+1) the loaded one, whether the browser is open or not. */

@@ -36,7 +36,14 @@ bool KVBankBrowser::OutsideCatcher::hitTest (int x, int y)
         parent == nullptr || std::any_of (parent->getChildren().begin(), parent->getChildren().end(), isOpenMenu))
         return false;
 
-    return browser.isVisible() ? ! browser.getBoundsInParent().contains (x, y) : isLingering();
+    if (! browser.isVisible())
+        return isLingering();
+
+    if (browser.getBoundsInParent().contains (x, y))
+        return false;
+
+    // The arrows step through the list on show, unless a panel waits for an answer.
+    return browser.isPanelShowing() || ! (browser.isStepControlAt && browser.isStepControlAt ({ x, y }));
 }
 
 void KVBankBrowser::OutsideCatcher::mouseDown (const juce::MouseEvent&)

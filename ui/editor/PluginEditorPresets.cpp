@@ -26,6 +26,14 @@ void PluginEditor::addBank()
     bankBrowser.onPresetNameChanged = [this] (const juce::String& name) { handlePresetRenamed (name); };
     bankBrowser.onMessage = [this] (const juce::String& text) { showHelpMessage (text, HoldMs::important); };
     bankBrowser.setLoadedName (shownPresetName());
+    bankBrowser.isStepControlAt = [this] (juce::Point<int> position)
+    {
+        const auto isOn = [position] (const HeadIcon* icon)
+        { return icon != nullptr && icon->isVisible() && icon->getBounds().contains (position); };
+
+        return isOn (prevIcon.get()) || isOn (nextIcon.get())
+               || bankBar.isArrowAt (bankBar.getLocalPoint (this, position));
+    };
     addChildComponent (bankBrowser);
 
     bankBar.onNameClicked = [this] { bankBrowser.setOpen (! bankBrowser.isVisible()); };

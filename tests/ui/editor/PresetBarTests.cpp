@@ -9,12 +9,54 @@ namespace
 class Compare : public EditorTest
 {
 protected:
-    void addPreset (const juce::String& name, float drive, const juce::String& note = {})
+    /** The path is below the bank's root, with "/" between folders. */
+    void addPreset (const juce::String& path, float drive, const juce::String& note = {})
     {
-        auto record = processor.capturePreset (name, note);
+        auto record = processor.capturePreset (path.fromLastOccurrenceOf ("/", false, false), note);
         record.values[ParamIDs::drive] = drive;
-        ASSERT_TRUE (PresetFile::write (bank().getChildFile (name + kPresetExtension), record));
+        const auto file = bank().getChildFile (path + kPresetExtension);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        ASSERT_TRUE (PresetFile::write (file, record));
     }
+
+    KVBankBrowser& browser() const { return child<KVBankBrowser>(); }
+
+    void openBrowser()
+    {
+        window->click (bar());
+        ASSERT_TRUE (browser().isVisible());
+        ASSERT_TRUE (pumpUntil ([this] { return ! browser().isScanning(); }));
+        pumpMessages();
+    }
+
+    void clickInBrowser (const juce::String& buttonText)
+    {
+        window->click (findButton (browser(), buttonText));
+        pumpMessages();
+    }
+
+    /** Clicks the first row of "files" or "cats" whose text starts with `start`. */
+    void clickRow (const juce::String& list, const juce::String& start)
+    {
+        auto& box = findChild<BrowserListBox> (browser(), list);
+
+        for (int row = 0; row < box.getRows().getNumRows(); ++row)
+            if (box.getRows().getNameForRow (row).startsWith (start))
+                return window->click ({ box, box.getWidth() - 30, box.getRowPosition (row, true).getCentreY() });
+
+        FAIL() << "no row " << start << " in " << list;
+    }
+
+    void type (const juce::String& field, const juce::String& text)
+    {
+        auto& editor = findChild<juce::TextEditor> (browser(), field);
+        window->click (editor);
+        editor.selectAll();
+        editor.insertTextAtCaret (text);
+        pumpMessages();
+    }
+
+    juce::String searchText() const { return findChild<juce::TextEditor> (browser(), "search").getText(); }
 
     /** The bar's name, with a star for its dot. */
     std::string barAfterTick()
@@ -42,6 +84,45 @@ TEST_F (Compare, TheArrowsStepThroughTheBankInBothLayouts)
     window->click ({ bar(), bar().getWidth() - 5, 10 });
     EXPECT_EQ (barAfterTick(), "Foxtrot");
     EXPECT_NEAR (get (ParamIDs::drive), 6.0f, 0.001f);
+}
+
+TEST_F (Compare, WhileTheBrowserIsOpenTheArrowsStepThroughItsListAndLeaveItOpen)
+{
+    for (const auto* path : { "Bass/Deep 01", "Keys/Lead 01", "Keys/Lead 02", "Keys/Soft/Lead 03", "Pads/Deep 02" })
+        addPreset (path, 3.0f);
+
+    for (const auto withPictures : { true, false })
+    {
+        SCOPED_TRACE (withPictures ? "header icons" : "the bar's arrows");
+
+        if (! withPictures)
+            reopenWithoutPictures();
+
+        const auto previous =
+            withPictures ? TestWindow::Spot (child ("Previous preset")) : TestWindow::Spot (bar(), 5, 10);
+        const auto next = withPictures ? TestWindow::Spot (child ("Next preset"))
+                                       : TestWindow::Spot (bar(), bar().getWidth() - 5, 10);
+
+        openBrowser();
+        type ("search", "Lead");
+        clickRow ("files", "Lead 02");
+        set (ParamIDs::sag, 20.0f);
+
+        window->click (next);
+        EXPECT_EQ (barAfterTick(), "Lead 03");
+        EXPECT_TRUE (browser().isVisible());
+        EXPECT_EQ (searchText(), "Lead");
+
+        window->doubleClick (previous);
+        EXPECT_EQ (barAfterTick(), "Lead 01");
+        EXPECT_TRUE (browser().isVisible());
+
+        // An open form holds settings that may not be saved yet: the arrows leave it be.
+        clickInBrowser ("SAVE");
+        window->click (next);
+        EXPECT_EQ (barAfterTick(), "Lead 01");
+        EXPECT_TRUE (findChild (browser(), "savePanel").isVisible());
+    }
 }
 
 TEST_F (Compare, EachSlotKeepsItsOwnSettingsAndDotAlsoWhileTheEditorIsClosed)
