@@ -2,12 +2,13 @@
 
 #include "processor/PluginProcessor.h"
 
-void ABSlotManager::seedBoth (const juce::String& label)
+void ABSlotManager::seedBoth (const juce::String& label, const juce::File& preset)
 {
     slots.fill (owner.captureStateWithoutBypass());
     filled.fill (true);
     labels.fill (label);
     valueMaps.fill (owner.getParameterValues());
+    files.fill (preset);
 }
 
 void ABSlotManager::copyActiveToOther()
@@ -17,6 +18,7 @@ void ABSlotManager::copyActiveToOther()
     storeCurrentIn (other);
     labels[other] = labels[active];
     valueMaps[other] = valueMaps[active];
+    files[other] = files[active];
 }
 
 ABSlotManager::SwitchResult ABSlotManager::switchTo (int target)

@@ -23,8 +23,8 @@ public:
 
     explicit ABSlotManager (PluginProcessor& processor) : owner (processor) {}
 
-    /** Puts the current settings into both slots; the active slot stays the active one. */
-    void seedBoth (const juce::String& label);
+    /** Puts the current settings into both slots, naming this preset; the active slot stays the active one. */
+    void seedBoth (const juce::String& label, const juce::File& preset);
 
     void copyActiveToOther();
 
@@ -39,6 +39,9 @@ public:
 
     /** Per slot, the values against which the editor tells whether anything was modified. */
     std::array<ValueMap, 2> valueMaps;
+
+    /** The preset file that each slot names, none for a preset known by its name alone. Stepping starts there. */
+    std::array<juce::File, 2> files;
 
 private:
     void storeCurrentIn (size_t slot);

@@ -145,8 +145,9 @@ public:
     PresetRecord capturePreset (const juce::String& name, const juce::String& note) const;
     PresetRecord captureStateWithoutBypass() const;
 
-    /** Applies the record, with the default for every knob that it lacks, and seeds both A/B slots. */
-    void applyPreset (const PresetRecord&, const juce::String& label);
+    /** Applies the record, with the default for every knob that it lacks, and seeds both A/B slots with the label and
+        the preset file, if any, that it came from. */
+    void applyPreset (const PresetRecord&, const juce::String& label, const juce::File& preset = {});
 
     /** Sets the record's parameters, each in a gesture of its own, and leaves the others alone. */
     void applyValues (const PresetRecord&);

@@ -33,7 +33,7 @@ PresetRecord PluginProcessor::captureStateWithoutBypass() const
     return record;
 }
 
-void PluginProcessor::applyPreset (const PresetRecord& record, const juce::String& label)
+void PluginProcessor::applyPreset (const PresetRecord& record, const juce::String& label, const juce::File& preset)
 {
     auto complete = record;
 
@@ -47,7 +47,7 @@ void PluginProcessor::applyPreset (const PresetRecord& record, const juce::Strin
     }
 
     applyValues (complete);
-    abSlots.seedBoth (label);
+    abSlots.seedBoth (label, preset);
 }
 
 void PluginProcessor::applyValues (const PresetRecord& record)

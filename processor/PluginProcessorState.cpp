@@ -219,7 +219,7 @@ void PluginProcessor::seedSlots (const juce::String& label)
 void PluginProcessor::SlotSeeder::handleAsyncUpdate()
 {
     const juce::ScopedLock lock (owner.stateLock);
-    owner.abSlots.seedBoth (owner.slotSeedName);
+    owner.abSlots.seedBoth (owner.slotSeedName, owner.loadedPresetFile);
 }
 
 // Some hosts hand a new instance its own state before its first editor opens, which must not cost it the Default.

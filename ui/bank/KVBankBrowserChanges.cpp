@@ -14,6 +14,9 @@ KVBankBrowser::CarriedStars KVBankBrowser::followMove (const juce::File& from, c
 
     selectedFolder = bank::afterMove (selectedFolder, from, to);
 
+    for (auto& slotPreset : processor.abSlots.files)
+        slotPreset = bank::afterMove (slotPreset, from, to);
+
     if (from.getFullPathName() != to.getFullPathName())
         markGone (from);
 

@@ -16,7 +16,7 @@ void KVBankBrowser::loadPreset (const juce::File& preset, bool closeAfter)
     if (! PresetFile::read (preset, record))
         return showStatus (unreadableMessage (preset, "nothing was loaded"));
 
-    processor.applyPreset (record, bank::nameOf (preset));
+    processor.applyPreset (record, bank::nameOf (preset), preset);
     adoptAsLoaded (preset);
 
     if (record.note.isNotEmpty())
@@ -30,6 +30,7 @@ void KVBankBrowser::adoptAsLoaded (const juce::File& preset)
 {
     loadedName = bank::nameOf (preset);
     processor.setLoadedPreset (preset, loadedName);
+    processor.abSlots.files[(size_t) processor.abSlots.getActive()] = preset;
 
     if (selectPresetByPath (preset))
         setSteppingContext (presetList.getSelectedRow());
@@ -64,7 +65,9 @@ void KVBankBrowser::step (int delta)
         return showStatus ("Nothing to step through: " + (viewMode == ViewMode::folder ? "this folder" : viewName())
                            + " is empty. Open the browser and pick a folder.");
 
-    const auto current = bank::findLoadedRow (presets, processor.getLoadedPresetFile(), loadedName);
+    // From the preset that the bar names for the slot on show, which a save on the other slot did not move.
+    const auto& slots = processor.abSlots;
+    const auto current = bank::findLoadedRow (presets, slots.files[(size_t) slots.getActive()], loadedName);
 
     if (current >= 0)
         setSteppingContext (current);

@@ -83,7 +83,10 @@ void PluginEditor::switchAB()
     const auto from = processor.abSlots.getActive();
     const auto to = 1 - from;
 
-    if (processor.abSlots.switchTo (to) == ABSlotManager::SwitchResult::switched)
+    const auto result = processor.abSlots.switchTo (to);
+    bankBrowser.setLoadedName (shownPresetName());
+
+    if (result == ABSlotManager::SwitchResult::switched)
     {
         // Bypass is no part of a slot, so wherever it stands now is not a change to this one.
         loadedValues()[ParamIDs::bypass] = processor.getParameterValue (ParamIDs::bypass);

@@ -125,6 +125,30 @@ TEST_F (Compare, WhileTheBrowserIsOpenTheArrowsStepThroughItsListAndLeaveItOpen)
     }
 }
 
+TEST_F (Compare, TheArrowsStepFromThePresetThatTheBarNamesForTheSlotOnShow)
+{
+    for (const auto* path : { "Bass/Bass 01", "Bass/Bass 02", "Bass/Bass 03" })
+        addPreset (path, 3.0f);
+
+    openBrowser();
+    clickRow ("cats", "Bass");
+    clickRow ("files", "Bass 02");
+    clickInBrowser ("CLOSE");
+
+    switchSlot();
+    openBrowser();
+    clickInBrowser ("SAVE AS");
+    type ("name", "Zed");
+    clickInBrowser ("OK");
+    clickInBrowser ("CLOSE");
+    EXPECT_EQ (barAfterTick(), "Zed");
+
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Bass 02");
+    window->click (child ("Next preset"));
+    EXPECT_EQ (barAfterTick(), "Bass 03");
+}
+
 TEST_F (Compare, EachSlotKeepsItsOwnSettingsAndDotAlsoWhileTheEditorIsClosed)
 {
     expectMessage ("A/B - now on B: Default.", 1500, [this] { switchSlot(); });
