@@ -1,5 +1,6 @@
 #include "processor/ABSlotManager.h"
 
+#include "platform/Paths.h"
 #include "processor/PluginProcessor.h"
 
 void ABSlotManager::seedBoth (const juce::String& label, const juce::File& preset)
@@ -9,6 +10,13 @@ void ABSlotManager::seedBoth (const juce::String& label, const juce::File& prese
     labels.fill (label);
     valueMaps.fill (owner.getParameterValues());
     files.fill (preset);
+}
+
+void ABSlotManager::presetWritten (const juce::File& preset)
+{
+    for (size_t slot = 0; slot < files.size(); ++slot)
+        if (files[slot] != juce::File() && platform::samePath (files[slot], preset))
+            valueMaps[slot] = owner.getParameterValues();
 }
 
 void ABSlotManager::copyActiveToOther()

@@ -43,6 +43,9 @@ public:
     /** The preset file that each slot names, none for a preset known by its name alone. Stepping starts there. */
     std::array<juce::File, 2> files;
 
+    /** The current settings were just written into this preset: every slot that names it compares itself with them. */
+    void presetWritten (const juce::File& preset);
+
 private:
     void storeCurrentIn (size_t slot);
 

@@ -82,6 +82,28 @@ TEST_F (Slots, EachKeepTheirSettingsAndNeverTouchBypass)
     EXPECT_EQ (slots.labels[1], "Mine");
 }
 
+TEST_F (Slots, AWrittenPresetBecomesTheReferenceOfTheSlotsThatNameItAlone)
+{
+    auto& slots = processor.abSlots;
+    const auto alpha = bank().getChildFile ("Alpha.T519Preset"), zed = bank().getChildFile ("Zed.T519Preset");
+    const auto referenceDrive = [&] (size_t slot) { return slots.valueMaps[slot].at (ParamIDs::drive); };
+
+    processor.applyPreset ({}, "Alpha", alpha);
+    EXPECT_EQ (slots.files[0], alpha);
+    EXPECT_EQ (slots.files[1], alpha);
+
+    // As a SAVE AS on B leaves them.
+    slots.switchTo (1);
+    slots.files[1] = zed;
+    set (ParamIDs::drive, 6.0f);
+    slots.presetWritten (zed);
+    EXPECT_EQ (referenceDrive (0), 0.0f);
+    EXPECT_EQ (referenceDrive (1), 6.0f);
+
+    slots.copyActiveToOther();
+    EXPECT_EQ (slots.files[0], zed);
+}
+
 TEST_F (Startup, WritesTheDefaultPresetWhenItIsMissing)
 {
     PluginProcessor processor;

@@ -137,6 +137,7 @@ void KVBankBrowser::saveCore (const juce::String& name, bool saveAs)
 
 void KVBankBrowser::finishSave (const juce::File& preset, const juce::String& sentence)
 {
+    processor.abSlots.presetWritten (preset);
     reportChange (sentence);
     adoptAsLoaded (preset);
 }
@@ -156,6 +157,8 @@ void KVBankBrowser::saveStartupDefault()
 
     if (! PresetFile::write (file, record, &processor))
         return showStatus ("Could not write the startup default.");
+
+    processor.abSlots.presetWritten (file);
 
     if (const auto loaded = processor.getLoadedPresetFile(); isStartupDefault (loaded))
         processor.setLoadedPreset (loaded, processor.getLoadedPresetName());

@@ -58,6 +58,13 @@ protected:
 
     juce::String searchText() const { return findChild<juce::TextEditor> (browser(), "search").getText(); }
 
+    float storedDrive (const juce::String& path)
+    {
+        PresetRecord record;
+        EXPECT_TRUE (PresetFile::read (bank().getChildFile (path + kPresetExtension), record));
+        return record.values[ParamIDs::drive];
+    }
+
     /** The bar's name, with a star for its dot. */
     std::string barAfterTick()
     {
@@ -147,6 +154,45 @@ TEST_F (Compare, TheArrowsStepFromThePresetThatTheBarNamesForTheSlotOnShow)
     EXPECT_EQ (barAfterTick(), "Bass 02");
     window->click (child ("Next preset"));
     EXPECT_EQ (barAfterTick(), "Bass 03");
+}
+
+TEST_F (Compare, ASaveMarksTheOtherSlotThatNamesTheSameFileAgainstWhatWasWritten)
+{
+    addPreset ("Alpha Top", 1.0f);
+
+    // By SAVE, and by saving the startup Default while that is the preset loaded.
+    const std::pair<juce::String, std::function<void()>> saves[] {
+        { "Alpha Top", [this] { clickInBrowser ("SAVE"), clickInBrowser ("OK"); } },
+        { "Default",
+          [this]
+          {
+              window->rightClick ({ findChild<BrowserListBox> (browser(), "files"), 40, 10 });
+              window->click (findMenuItem (*editor, "Save these settings as the startup default"));
+          } },
+    };
+
+    for (const auto& [preset, save] : saves)
+    {
+        SCOPED_TRACE (preset);
+
+        openBrowser();
+        clickRow ("cats", "All / root");
+        clickRow ("files", preset);
+        const auto before = get (ParamIDs::drive);
+        set (ParamIDs::drive, 10.0f);
+        save();
+        clickInBrowser ("CLOSE");
+        EXPECT_NEAR (storedDrive (preset), 10.0f, 0.001f);
+        EXPECT_EQ (barAfterTick(), preset);
+
+        switchSlot();
+        EXPECT_EQ (barAfterTick(), preset + "*");
+        EXPECT_NEAR (get (ParamIDs::drive), before, 0.001f);
+
+        switchSlot();
+        EXPECT_EQ (barAfterTick(), preset);
+        EXPECT_NEAR (get (ParamIDs::drive), 10.0f, 0.001f);
+    }
 }
 
 TEST_F (Compare, EachSlotKeepsItsOwnSettingsAndDotAlsoWhileTheEditorIsClosed)
