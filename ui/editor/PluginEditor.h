@@ -65,13 +65,17 @@ private:
     juce::Rectangle<int> findDisplayUserArea() const;
     void placeInDesign (PanelGeometry::Rect, juce::Component&);
     void storeWidthInProcessor();
-    void announceEndedResize();
+    void announceEndedResize (juce::uint32 now);
 
     juce::Rectangle<int> displayUserArea;
     float uiScale = 1.0f;
 
     /** The width that the host last heard of as part of the state. */
     int announcedWidth = 0;
+
+    /** The width at the last tick, and the tick's time when it became that. */
+    int seenWidth = 0;
+    juce::uint32 seenWidthSince = 0;
 
     //== The tick and the gauges' feeds: PluginEditorTick.cpp ==========================================================
     std::function<float()> makeParameterFeed (const char* id) const;

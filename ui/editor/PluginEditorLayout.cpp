@@ -21,7 +21,7 @@ void PluginEditor::applyInitialSize()
 
     // Once more, as the constrainer may have rounded the width.
     setSize (width, EditorSize::heightFor (width));
-    announcedWidth = getWidth();
+    announcedWidth = seenWidth = getWidth();
 }
 
 juce::Rectangle<int> PluginEditor::findDisplayUserArea() const
@@ -63,11 +63,19 @@ void PluginEditor::storeWidthInProcessor()
     processor.storeWindowWidth (getWidth());
 }
 
-// The width is part of the state, but the host would not ask for it again. One nudge once the pointer lets go of the
-// window is enough.
-void PluginEditor::announceEndedResize()
+// The width is part of the state, but the host would not ask for it again. One nudge once the width has stayed put for
+// a moment, with the pointer off the window's corner, is enough: a host that sizes the window itself does it in steps.
+void PluginEditor::announceEndedResize (juce::uint32 now)
 {
-    if (getWidth() != announcedWidth && ! juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
+    constexpr juce::int32 settleMs = 300;
+
+    if (getWidth() != seenWidth)
+    {
+        seenWidth = getWidth();
+        seenWidthSince = now;
+    }
+    else if (getWidth() != announcedWidth && ! juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown()
+             && (juce::int32) (now - seenWidthSince) >= settleMs)
     {
         announcedWidth = getWidth();
         processor.nonParameterStateChanged = true;

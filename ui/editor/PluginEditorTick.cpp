@@ -76,7 +76,7 @@ int PluginEditor::scopeCounters (int& fresh) const
 
 void PluginEditor::refreshTick (juce::uint32 now)
 {
-    announceEndedResize();
+    announceEndedResize (now);
 
     // Hosts ask for the state again when a parameter changes, so a hidden one speaks for the other settings.
     if (std::exchange (processor.nonParameterStateChanged, false))

@@ -123,35 +123,57 @@ TEST_F (Tick, SettingsOutsideTheParametersMakeTheHostSeeAChange)
     EXPECT_FLOAT_EQ (processor.vuCalDb, -14.0f);
 }
 
-TEST_F (Tick, AResizeMakesTheHostSeeAChangeOnceItHasEnded)
+TEST_F (Tick, AResizeMakesTheHostSeeOneChangeOnceTheWidthHasSettled)
 {
     HostLog host (processor);
     reopen();
-    tick();
-    tick();
-    EXPECT_EQ (host.take(), "");
+    const auto announced = [&]
+    {
+        pumpMessages();
+        return host.take();
+    };
 
+    // Tick time alone, so that a slow machine sees the same moments.
+    const auto start = now();
+    juce::uint32 elapsed = 0;
+    const auto ticks = [&] (int count)
+    {
+        for (int i = 0; i < count; ++i)
+            editor->refreshTick (start + (elapsed += 33));
+    };
+
+    ticks (20);
+    EXPECT_EQ (announced(), "");
+
+    // The host sizes the window a step a tick, and no button of ours is down.
+    for (int width = 1000; width <= 1400; width += 50)
+    {
+        setWidth (width);
+        ticks (1);
+    }
+
+    ticks (9);
+    EXPECT_EQ (announced(), "");
+    ticks (1);
+    EXPECT_EQ (announced(), "begin Dump Info, set Dump Info, end Dump Info");
+    ticks (20);
+    EXPECT_EQ (announced(), "");
+
+    // A drag of the corner waits for the release, however long the pointer rests on the way.
     window->press ({ child<juce::ResizableCornerComponent>(), 14, 14 });
 
     for (int step = 0; step < 3; ++step)
     {
-        window->moveBy (30, 17);
-        tick();
-        tick();
+        window->moveBy (-30, -17);
+        ticks (20);
     }
 
-    EXPECT_EQ (host.take(), "");
+    EXPECT_EQ (announced(), "");
     window->release();
-    tick();
-    tick();
-    tick();
-    EXPECT_EQ (host.take(), "begin Dump Info, set Dump Info, end Dump Info");
-
-    // As when the host sizes the window.
-    setWidth (1820);
-    tick();
-    tick();
-    EXPECT_EQ (host.take(), "begin Dump Info, set Dump Info, end Dump Info");
+    ticks (1);
+    EXPECT_EQ (announced(), "begin Dump Info, set Dump Info, end Dump Info");
+    ticks (20);
+    EXPECT_EQ (announced(), "");
     EXPECT_FALSE (bar().isModified());
 }
 
