@@ -8,7 +8,7 @@ constexpr auto notSaved = "MIDI - could not write that mapping file. Nothing was
 constexpr auto notLoaded = "MIDI - could not read that mapping file. The mappings were NOT changed.";
 constexpr auto defaultNotSet = "MIDI - could not write the default mapping file. The default was NOT changed.";
 constexpr auto defaultNotCleared = "MIDI - could not delete the default mapping file. The default was NOT cleared.";
-constexpr auto currentNotStored = "MIDI - could not store the current mappings. Only this instance has the change.";
+// A change that could not be written stays due, and the processor tries it again and again.
 constexpr auto currentNotYetStored =
     "MIDI - could not save the mappings. T519 keeps trying; until then only this instance has the change.";
 
@@ -23,7 +23,7 @@ juce::String storedOrSaid (MidiLearnMap& map, bool stored)
     if (! stored)
         map.takeUnreportedFailure();
 
-    return unless (stored, currentNotStored);
+    return unless (stored, currentNotYetStored);
 }
 } // namespace
 

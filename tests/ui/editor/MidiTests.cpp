@@ -8,6 +8,9 @@ using Panel = t519p::MidiMapManagePanel;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr auto keepsTrying =
+    "MIDI - could not save the mappings. T519 keeps trying; until then only this instance has the change.";
+
 class MidiLearn : public EditorTest
 {
 protected:
@@ -141,8 +144,7 @@ TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
                    });
 
     window->rightClick (child (ParamIDs::sag));
-    expectMessage ("MIDI - could not store the current mappings. Only this instance has the change.", 4000,
-                   [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
+    expectMessage (keepsTrying, 4000, [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
 }
 
 TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
@@ -151,14 +153,13 @@ TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
     map.arm (ParamIDs::sag);
     map.handleController (20, 0);
 
-    expectMessage (
-        "MIDI - could not save the mappings. T519 keeps trying; until then only this instance has the change.", 4000,
-        [this]
-        {
-            // As the processor's timer does.
-            map.saveCurrentWhenDue();
-            tick();
-        });
+    expectMessage (keepsTrying, 4000,
+                   [this]
+                   {
+                       // As the processor's timer does.
+                       map.saveCurrentWhenDue();
+                       tick();
+                   });
 
     for (int i = 0; i < 200; ++i)
         map.saveCurrentWhenDue();
@@ -296,6 +297,24 @@ TEST_F (MappingManager, ShowsFailuresItselfSinceItCoversTheStrip)
         panel().tick (now() + 4000);
         EXPECT_FALSE (message.isShowing());
     }
+}
+
+TEST_F (MappingManager, AClearThatCannotBeSavedSaysThatItIsRetriedAndIs)
+{
+    const auto& message = findChild<juce::Label> (panel(), "message");
+    lockFile (MidiLearnMap::getCurrentFile());
+    window->click (button ("Clear All"));
+    window->click (button ("Delete"));
+    EXPECT_TRUE (message.isShowing());
+    EXPECT_EQ (message.getText().toStdString(), keepsTrying);
+
+    MidiLearnMap::getCurrentFile().setReadOnly (false);
+
+    // As the processor's timer does.
+    for (int i = 0; i < 200; ++i)
+        map.saveCurrentWhenDue();
+
+    EXPECT_EQ (countMappingsOfANewInstance(), 0u);
 }
 
 TEST_F (MappingManager, StaysCentredAsTheWindowIsResizedAndGivesThePanelBack)
