@@ -183,6 +183,7 @@ private:
     void armForLearn (const juce::String& paramId);
     bool showMidiForgetMenu (juce::Component& control, const juce::String& paramId);
     void updateLearnMarks();
+    void paintLearnMarks (juce::Graphics&);
     void saveMidiMappingsDialog();
     void loadMidiMappingsDialog();
     void chooseMappingFile (const juce::String& title, const juce::File& start, int flags,
@@ -204,6 +205,7 @@ private:
     void showMidiManagePanel();
     void openOverlay (juce::Component&);
     void closeOverlay (juce::Component&);
+    void paintBackdrop();
 
     VersionWindowGui aboutBox;
     std::unique_ptr<t519p::MidiMapManagePanel> midiPanel;

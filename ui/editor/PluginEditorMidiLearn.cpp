@@ -68,18 +68,29 @@ void PluginEditor::updateLearnMarks()
     if (marks != learnMarks)
     {
         learnMarks = std::move (marks);
+
+        // A controller learned or a mapping removed while an overlay is open shows in the picture behind it too.
+        if (overlayBackdrop.isValid())
+            paintBackdrop();
+
         repaint();
     }
 }
 
 void PluginEditor::paintOverChildren (juce::Graphics& g)
 {
-    if (learnMarks.empty() || ! gui.isVisible())
-        return;
+    if (gui.isVisible())
+        paintLearnMarks (g);
+}
+
+void PluginEditor::paintLearnMarks (juce::Graphics& g)
+{
+    const auto isShown = [this] (juce::Component* component)
+    { return component->isVisible() || std::ranges::find (hiddenChildren, component) != hiddenChildren.end(); };
 
     // The marks belong to the panel, so they stay behind whatever covers it.
     for (auto* cover : std::initializer_list<juce::Component*> { &helpLabel, &bankBrowser, &menu })
-        if (cover->isVisible())
+        if (isShown (cover))
             g.excludeClipRegion (cover->getBoundsInParent());
 
     for (size_t i = 0; i < learnMarks.size(); ++i)

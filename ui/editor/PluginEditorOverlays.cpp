@@ -52,9 +52,6 @@ void PluginEditor::showMidiManagePanel()
 void PluginEditor::openOverlay (juce::Component& overlay)
 {
     menu.dismiss();
-    auto snapshot = createComponentSnapshot (getLocalBounds());
-    blur (snapshot);
-    overlayBackdrop = snapshot;
 
     for (auto* child : getChildren())
         if (child->isVisible() && child != resizableCorner.get())
@@ -63,9 +60,35 @@ void PluginEditor::openOverlay (juce::Component& overlay)
     for (auto* child : hiddenChildren)
         child->setVisible (false);
 
+    paintBackdrop();
     overlay.setVisible (true);
     overlay.toFront (true);
     repaint();
+}
+
+// The hidden children are drawn as they would be, so that the picture can follow a change made while they are hidden.
+void PluginEditor::paintBackdrop()
+{
+    juce::Image picture (isOpaque() ? juce::Image::RGB : juce::Image::ARGB, getWidth(), getHeight(), true);
+
+    {
+        juce::Graphics g (picture);
+        g.fillAll (juce::Colours::black);
+
+        for (auto* child : hiddenChildren)
+        {
+            const juce::Graphics::ScopedSaveState state (g);
+            g.setOrigin (child->getPosition());
+
+            if (g.reduceClipRegion (child->getLocalBounds()))
+                child->paintEntireComponent (g, false);
+        }
+
+        paintLearnMarks (g);
+    }
+
+    blur (picture);
+    overlayBackdrop = picture;
 }
 
 void PluginEditor::closeOverlay (juce::Component& overlay)

@@ -168,6 +168,46 @@ TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
     EXPECT_EQ (stripText(), "");
 }
 
+TEST_F (MidiLearn, ThePictureBehindTheMappingsShowsThemAsTheyNowAre)
+{
+    map.learnEnabled = true;
+    map.arm (ParamIDs::bypass);
+    loadFourMappings();
+    tick();
+
+    const auto openManager = [this] { choose ({ "MIDI", "Manage MIDI Mappings..." }); };
+    const auto behindManager = [this]
+    {
+        tick();
+        auto picture = window->snapshot();
+        picture.clear (child<Panel>().getBounds());
+        return picture;
+    };
+    const auto asFreshlyOpened = [&]
+    {
+        // Not by a click on Close, which lies over the Mix knob: its read-out would fade in the picture.
+        child<Panel>().onClose();
+        tick();
+        openManager();
+        return behindManager();
+    };
+
+    openManager();
+    const auto withFour = behindManager();
+
+    // The controller arrives for the switch armed before the manager opened, and leaves it as it was.
+    map.handleController (3, 0);
+    const auto withFive = behindManager();
+    EXPECT_GT (countDifferentPixels (withFour, withFive), 0);
+    EXPECT_EQ (countDifferentPixels (withFive, asFreshlyOpened()), 0);
+
+    window->click (button ("Clear All"));
+    window->click (button ("Delete"));
+    const auto withNone = behindManager();
+    EXPECT_GT (countDifferentPixels (withFive, withNone), 0);
+    EXPECT_EQ (countDifferentPixels (withNone, asFreshlyOpened()), 0);
+}
+
 class MappingManager : public MidiLearn
 {
 protected:
