@@ -27,14 +27,17 @@ juce::String storedOrSaid (MidiLearnMap& map, bool stored)
 }
 } // namespace
 
-juce::String save (const MidiLearnMap& map, const juce::File& file)
+juce::File fileToSave (const juce::File& file)
 {
     // Not withFileExtension, by which "Set 1.2" would silently replace "Set 1".
-    const auto target = file.hasFileExtension (MidiLearnMap::fileExtension)
-                            ? file
-                            : juce::File (file.getFullPathName() + MidiLearnMap::fileExtension);
+    return file.hasFileExtension (MidiLearnMap::fileExtension)
+               ? file
+               : juce::File (file.getFullPathName() + MidiLearnMap::fileExtension);
+}
 
-    return unless (map.saveToFile (target), notSaved);
+juce::String save (const MidiLearnMap& map, const juce::File& file)
+{
+    return unless (map.saveToFile (fileToSave (file)), notSaved);
 }
 
 juce::String load (MidiLearnMap& map, const juce::File& file)

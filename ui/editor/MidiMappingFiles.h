@@ -5,7 +5,9 @@
 /** What the user can do to mapping files. Each returns "" or a sentence that says what went wrong. */
 namespace MidiMappingFiles
 {
-/** Adds the extension to a name that lacks it. */
+/** The file that saving under this name writes: the extension is added to a name that lacks it. */
+juce::File fileToSave (const juce::File&);
+
 juce::String save (const MidiLearnMap&, const juce::File&);
 
 /** The file's mappings also become the ones that new instances start with. */

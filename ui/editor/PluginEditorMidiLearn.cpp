@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include "processor/storage/Text.h"
 #include "ui/editor/MidiMappingFiles.h"
 #include "ui/editor/PluginEditor.h"
 
@@ -107,7 +108,7 @@ void PluginEditor::saveMidiMappingsDialog()
     chooseMappingFile (
         "Save MIDI Mappings",
         platform::childOf (MidiLearnMap::getMapFolder(), juce::String ("My Mappings") + MidiLearnMap::fileExtension),
-        Flags::saveMode | Flags::warnAboutOverwriting, &PluginEditor::saveMidiMappings);
+        Flags::saveMode, &PluginEditor::saveMidiMappings);
 }
 
 void PluginEditor::loadMidiMappingsDialog()
@@ -131,9 +132,36 @@ void PluginEditor::chooseMappingFile (const juce::String& title, const juce::Fil
                               });
 }
 
-void PluginEditor::saveMidiMappings (const juce::File& file)
+// The dialog asks nothing itself: it would judge the name as typed, before the extension is added, and on Windows it
+// would ask a second time.
+void PluginEditor::saveMidiMappings (const juce::File& chosen)
 {
-    reportMidiFailure (MidiMappingFiles::save (processor.midiLearnMap, file));
+    enum
+    {
+        replaceCommand = 1,
+        cancelCommand
+    };
+
+    const auto file = MidiMappingFiles::fileToSave (chosen);
+    const auto save = [this, file] { reportMidiFailure (MidiMappingFiles::save (processor.midiLearnMap, file)); };
+
+    if (! file.existsAsFile())
+        return save();
+
+    const auto overPanel = isMidiPanelOpen();
+    auto& anchor = overPanel ? static_cast<juce::Component&> (*midiPanel) : menuButton;
+    const auto point = overPanel ? midiPanel->getLocalBounds().getCentre() : juce::Point { 0, menuButton.getHeight() };
+
+    showInlineMenu (
+        anchor, point,
+        { { InlineMenu::makeHeader ("This mapping file already exists:"),
+            InlineMenu::makeHeader (inQuotes (file.getFileName())), InlineMenu::makeItem (replaceCommand, "Replace It"),
+            InlineMenu::makeItem (cancelCommand, "Cancel") } },
+        [save] (int id)
+        {
+            if (id == replaceCommand)
+                save();
+        });
 }
 
 void PluginEditor::loadMidiMappings (const juce::File& file)

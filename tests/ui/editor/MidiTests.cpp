@@ -106,6 +106,50 @@ TEST_F (MidiLearn, SavingAddsTheExtensionAndKeepsTheRestOfTheName)
     EXPECT_EQ (stripText(), "");
 }
 
+TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
+{
+    const auto file = scratch().getChildFile ("Sag on seven.t519midi");
+    map.arm (ParamIDs::sag);
+    map.handleController (7, 0);
+    editor->saveMidiMappings (scratch().getChildFile ("Sag on seven"));
+    EXPECT_FALSE (child<InlineMenu>().isVisible());
+
+    const auto sagOnSeven = file.loadFileAsString();
+    loadFourMappings();
+
+    const auto question = [this]
+    {
+        std::vector<std::string> rows;
+
+        for (const auto& item : child<InlineMenu>().getItems())
+            rows.push_back (item.text.toStdString());
+
+        return rows;
+    };
+
+    for (auto* typed : { "Sag on seven", "Sag on seven.t519midi" })
+    {
+        editor->saveMidiMappings (scratch().getChildFile (typed));
+        EXPECT_THAT (question(), ElementsAre ("This mapping file already exists:", "\"Sag on seven.t519midi\"",
+                                              "Replace It", "Cancel"))
+            << typed;
+        EXPECT_EQ (file.loadFileAsString(), sagOnSeven) << typed;
+
+        window->click (findMenuItem (*editor, "Cancel"));
+        EXPECT_EQ (file.loadFileAsString(), sagOnSeven) << typed;
+    }
+
+    // Also over the manager, from whose Save... button the dialog was opened.
+    choose ({ "MIDI", "Manage MIDI Mappings..." });
+    editor->saveMidiMappings (scratch().getChildFile ("Sag on seven"));
+    window->click (findMenuItem (*editor, "Replace It"));
+    EXPECT_TRUE (child<Panel>().isShowing());
+
+    map.clearAll();
+    editor->loadMidiMappings (file);
+    EXPECT_EQ (map.getMappings().size(), 4u);
+}
+
 TEST_F (MidiLearn, TheMenuSetsAndClearsTheDefaultMappings)
 {
     choose ({ "MIDI", "Clear Default MIDI Mappings" });
