@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <optional>
 #include <string_view>
 
 namespace
@@ -72,18 +73,18 @@ constexpr juce::uint64 bitOf (Picture picture)
 
 juce::uint64 withheld = 0;
 
-class DecodedPictures final : private juce::DeletedAtShutdown
+/** Every picture, decoded and cut into its frames. */
+struct DecodedPictures
 {
-public:
     DecodedPictures()
     {
         std::atomic<size_t> next { 0 };
 
         const auto decodeUntilDone = [this, &next]
         {
-            for (auto i = next++; i < images.size(); i = next++)
+            for (auto i = next++; i < strips.size(); i = next++)
                 if (findFirstEqual (i) == i)
-                    images[i] = pictureFiles[i].decode();
+                    strips[i] = FilmstripFrames::cut (pictureFiles[i].decode(), pictureFiles[i].frameCount);
         };
 
         // Each future waits for its thread as it goes out of scope, so none runs on into the module's unloading.
@@ -95,19 +96,67 @@ public:
         decodeUntilDone();
     }
 
-    ~DecodedPictures() override { clearSingletonInstance(); }
+    const FilmstripFrames& operator[] (Picture picture) const { return strips[findFirstEqual (indexOf (picture))]; }
 
-    const juce::Image& operator[] (Picture picture) const { return images[findFirstEqual (indexOf (picture))]; }
-
-    JUCE_DECLARE_SINGLETON (DecodedPictures, false)
-
-private:
     static constexpr int maxThreads = 12;
 
-    std::array<juce::Image, pictureFiles.size()> images;
+    std::array<FilmstripFrames, pictureFiles.size()> strips;
+    std::optional<FilmstripFrames> surfaceWithOverlay;
 };
 
-JUCE_IMPLEMENT_SINGLETON (DecodedPictures)
+/** Holds the decoded pictures while anything else does, and for a few seconds after, so that an editor opened
+    meanwhile finds them; then lets them go.
+*/
+class PictureKeeper final : private juce::Timer, private juce::DeletedAtShutdown
+{
+public:
+    ~PictureKeeper() override { clearSingletonInstance(); }
+
+    /** Decodes them if nothing holds them. The pointer counts as a holder. */
+    std::shared_ptr<DecodedPictures> get()
+    {
+        if (decoded == nullptr)
+        {
+            decoded = std::make_shared<DecodedPictures>();
+            startTimer (1000);
+        }
+
+        lastHeld = juce::Time::getMillisecondCounter();
+        return decoded;
+    }
+
+    void releaseUnused (juce::uint32 now)
+    {
+        if (decoded == nullptr)
+            return;
+
+        if (decoded.use_count() > 1)
+            lastHeld = now;
+        else if ((juce::int64) now - (juce::int64) lastHeld >= (juce::int64) unusedPicturesLingerMs)
+        {
+            decoded.reset();
+            stopTimer();
+        }
+    }
+
+    bool isHolding() const noexcept { return decoded != nullptr; }
+
+    JUCE_DECLARE_SINGLETON (PictureKeeper, false)
+
+private:
+    void timerCallback() override { releaseUnused (juce::Time::getMillisecondCounter()); }
+
+    std::shared_ptr<DecodedPictures> decoded;
+    juce::uint32 lastHeld = 0;
+};
+
+JUCE_IMPLEMENT_SINGLETON (PictureKeeper)
+
+/** Shares the ownership of all the pictures. */
+Filmstrip share (const std::shared_ptr<DecodedPictures>& pictures, const FilmstripFrames& frames)
+{
+    return Filmstrip (std::shared_ptr<const FilmstripFrames> (pictures, &frames));
+}
 } // namespace
 
 juce::Image PictureFile::decode() const
@@ -124,14 +173,55 @@ std::span<const PictureFile> getPictureFiles()
     return pictureFiles;
 }
 
-juce::Image loadPicture (Picture picture)
-{
-    return (withheld & bitOf (picture)) != 0 ? juce::Image() : (*DecodedPictures::getInstance())[picture];
-}
-
 Filmstrip loadFilmstrip (Picture picture)
 {
-    return { loadPicture (picture), pictureFiles[indexOf (picture)].frameCount };
+    if ((withheld & bitOf (picture)) != 0)
+        return {};
+
+    const auto pictures = PictureKeeper::getInstance()->get();
+    return share (pictures, (*pictures)[picture]);
+}
+
+Filmstrip loadWithOverlay (Picture base, Picture overlay, juce::Point<int> position)
+{
+    if ((withheld & (bitOf (base) | bitOf (overlay))) != 0)
+        return {};
+
+    const auto pictures = PictureKeeper::getInstance()->get();
+    auto& combined = pictures->surfaceWithOverlay;
+
+    if (! combined.has_value())
+    {
+        const auto& under = (*pictures)[base];
+        const auto& over = (*pictures)[overlay];
+
+        if (under.frames.size() != 1 || over.frames.size() != 1 || under.frames[0].visible.isNull())
+            return {};
+
+        const auto& visible = under.frames[0];
+        const auto copy = visible.visible.createCopy();
+
+        if (over.frames[0].visible.isValid())
+            juce::Graphics (copy).drawImageAt (over.frames[0].visible,
+                                               position.x + over.frames[0].bounds.getX() - visible.bounds.getX(),
+                                               position.y + over.frames[0].bounds.getY() - visible.bounds.getY());
+
+        combined = FilmstripFrames { under.frameSize, { { copy, visible.bounds, visible.size } } };
+    }
+
+    return share (pictures, *combined);
+}
+
+void releaseUnusedPictures (juce::uint32 now)
+{
+    if (auto* keeper = PictureKeeper::getInstanceWithoutCreating())
+        keeper->releaseUnused (now);
+}
+
+bool arePicturesDecoded()
+{
+    auto* keeper = PictureKeeper::getInstanceWithoutCreating();
+    return keeper != nullptr && keeper->isHolding();
 }
 
 WithheldPictures::WithheldPictures() : withheldBefore (withheld)

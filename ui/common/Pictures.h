@@ -43,15 +43,28 @@ enum class Picture
     menuIcon
 };
 
-/** Null when the picture is missing or does not decode. Never draw on it: every editor shares it.
+/** How long the decoded pictures outlive the last thing that holds them, such as the last editor of the process. */
+constexpr juce::uint32 unusedPicturesLingerMs = 3000;
 
-    The first call decodes all pictures, side by side, and they are kept until JUCE shuts down. Everything in this
-    file is for the message thread only.
+/** The picture cut into its frames; empty when it is missing.
+
+    The first call decodes all pictures, side by side, and every strip shares them. They are let go a few seconds after
+    the last strip that shares them is gone, and decoded again when asked for. Everything in this file but
+    PictureFile is for the message thread only.
 */
-juce::Image loadPicture (Picture);
-
-/** The picture cut into its frames; empty when it is missing. */
 Filmstrip loadFilmstrip (Picture);
+
+/** A one-frame picture with another drawn on it unscaled at position, made once while the pictures are decoded;
+    empty when either is missing.
+*/
+Filmstrip loadWithOverlay (Picture, Picture overlay, juce::Point<int> position);
+
+/** Lets the decoded pictures go if nothing has held them for unusedPicturesLingerMs before now. A timer calls it
+    every second while they are decoded.
+*/
+void releaseUnusedPictures (juce::uint32 now = juce::Time::getMillisecondCounter());
+
+bool arePicturesDecoded();
 
 struct PictureFile
 {

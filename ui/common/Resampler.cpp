@@ -103,25 +103,38 @@ void addWeighted (float* sums, const juce::uint8* bytes, float weight) noexcept
         sums[i] += weight * (float) run[i];
 }
 
-void blendRows (const juce::Image::BitmapData& source, const Taps& rows, int firstColumn, std::vector<float>& blended)
+/** Rows and columns beyond the visible part are transparent, and add nothing. */
+void blendRows (const juce::Image::BitmapData& source, juce::Rectangle<int> visible, const Taps& rows, int firstColumn,
+                std::vector<float>& blended)
 {
     constexpr size_t longRun = 4 * channels;
 
     std::ranges::fill (blended, 0.0f);
-    auto* sums = blended.data();
-    const auto count = blended.size();
+    const auto lastColumn = firstColumn + (int) blended.size() / channels;
+    const auto columns = juce::Range<int> (firstColumn, lastColumn).getIntersectionWith (visible.getHorizontalRange());
+
+    if (columns.isEmpty())
+        return;
+
+    auto* sums = blended.data() + (columns.getStart() - firstColumn) * channels;
+    const auto count = (size_t) (columns.getLength() * channels);
     auto y = rows.first;
 
     for (const auto weight : rows.weights)
     {
-        const auto* bytes = source.getPixelPointer (firstColumn, y++);
-        size_t i = 0;
+        if (visible.getVerticalRange().contains (y))
+        {
+            const auto* bytes = source.getPixelPointer (columns.getStart() - visible.getX(), y - visible.getY());
+            size_t i = 0;
 
-        for (; i + longRun <= count; i += longRun)
-            addWeighted<longRun> (sums + i, bytes + i, weight);
+            for (; i + longRun <= count; i += longRun)
+                addWeighted<longRun> (sums + i, bytes + i, weight);
 
-        for (; i < count; i += channels)
-            addWeighted<channels> (sums + i, bytes + i, weight);
+            for (; i < count; i += channels)
+                addWeighted<channels> (sums + i, bytes + i, weight);
+        }
+
+        ++y;
     }
 }
 
@@ -155,16 +168,45 @@ void PlacedImage::draw (juce::Graphics& g, float pixelScale) const
     g.drawImageTransformed (image, juce::AffineTransform::translation (position.toFloat()).scaled (1.0f / pixelScale));
 }
 
-PlacedImage resample (const juce::Image& source, juce::Rectangle<float> pixelArea)
+CroppedImage crop (const juce::Image& source, bool ownPixels)
 {
-    if (source.isNull() || pixelArea.isEmpty())
+    if (source.isNull())
         return {};
 
-    const auto argb = source.convertedToFormat (juce::Image::ARGB);
+    const auto size = source.getBounds();
+
+    if (source.getFormat() != juce::Image::ARGB)
+        return { ownPixels ? source.createCopy() : source, size, size };
+
+    const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
+    const auto bounds = findVisibleBounds (from);
+
+    if (bounds == size && ! ownPixels)
+        return { source, size, size };
+
+    if (bounds.isEmpty())
+        return { {}, {}, size };
+
+    juce::Image visible (juce::Image::ARGB, bounds.getWidth(), bounds.getHeight(), false, juce::SoftwareImageType());
+    const juce::Image::BitmapData to (visible, juce::Image::BitmapData::writeOnly);
+
+    for (int y = 0; y < to.height; ++y)
+        std::copy_n (from.getPixelPointer (bounds.getX(), bounds.getY() + y), to.width * channels,
+                     to.getLinePointer (y));
+
+    return { visible, bounds, size };
+}
+
+PlacedImage resample (const CroppedImage& source, juce::Rectangle<float> pixelArea)
+{
+    if (source.visible.isNull() || pixelArea.isEmpty())
+        return {};
+
+    const auto argb = source.visible.convertedToFormat (juce::Image::ARGB);
     const juce::Image::BitmapData from (argb, juce::Image::BitmapData::readOnly);
-    const auto visible = findVisibleBounds (from);
-    const AxisFilter across (from.width, visible.getHorizontalRange(), pixelArea.getHorizontalRange());
-    const AxisFilter down (from.height, visible.getVerticalRange(), pixelArea.getVerticalRange());
+    const AxisFilter across (source.size.getWidth(), source.bounds.getHorizontalRange(),
+                             pixelArea.getHorizontalRange());
+    const AxisFilter down (source.size.getHeight(), source.bounds.getVerticalRange(), pixelArea.getVerticalRange());
 
     if (across.taps.empty() || down.taps.empty())
         return {};
@@ -176,7 +218,7 @@ PlacedImage resample (const juce::Image& source, juce::Rectangle<float> pixelAre
 
     for (int y = 0; y < to.height; ++y)
     {
-        blendRows (from, down.taps[(size_t) y], firstColumn, row);
+        blendRows (from, source.bounds, down.taps[(size_t) y], firstColumn, row);
         auto* pixel = to.getLinePointer (y);
 
         for (const auto& columns : across.taps)

@@ -12,9 +12,27 @@ struct PlacedImage
     juce::Point<int> position;
 };
 
-/** Stretches a picture over an area, which may begin and end between pixels, and leaves out its transparent margins.
+/** A picture held without its fully transparent margins: only the part that shows, and where that lies in the whole. */
+struct CroppedImage
+{
+    bool isEmpty() const noexcept { return size.isEmpty(); }
+
+    /** Null when nothing of the picture shows. */
+    juce::Image visible;
+
+    /** Where visible lies in the whole picture, whose size is size. */
+    juce::Rectangle<int> bounds;
+    juce::Rectangle<int> size;
+};
+
+/** Keeps the pixels of an ARGB picture that are not fully transparent; any other picture stays whole. What is kept
+    shares the picture's pixels when it is all of them, unless ownPixels asks for a copy. Any thread.
+*/
+CroppedImage crop (const juce::Image&, bool ownPixels = false);
+
+/** Stretches the whole of a picture over an area, which may begin and end between pixels. Only what shows is drawn.
 
     JUCE's software renderer looks at four source pixels whatever the scale, so fine lines break up as a picture
     shrinks. This filter widens with the reduction.
 */
-PlacedImage resample (const juce::Image& source, juce::Rectangle<float> pixelArea);
+PlacedImage resample (const CroppedImage& source, juce::Rectangle<float> pixelArea);

@@ -64,19 +64,6 @@ constexpr HitCircle lampHitCircle { 0.55f };
 constexpr juce::uint32 panelColour = 0xff17150f;
 constexpr juce::uint32 helpBandColour = 0xcc1c1c18;
 constexpr float helpBandCorner = 3.0f;
-
-Filmstrip loadSurfaceWithOverlay()
-{
-    const auto background = loadPicture (Picture::background);
-    const auto overlay = loadPicture (Picture::stereoOverlay);
-
-    if (background.isNull() || overlay.isNull())
-        return {};
-
-    const auto combined = background.createCopy();
-    juce::Graphics (combined).drawImageAt (overlay, stereoOverlay.x, stereoOverlay.y);
-    return { combined, 1 };
-}
 } // namespace
 
 struct PluginGUI::KnobBlock
@@ -164,7 +151,8 @@ struct PluginGUI::KnobBlock
 PluginGUI::PluginGUI (PluginProcessor& processor)
     : Component ("Product surface"),
       surface (loadFilmstrip (Picture::background)),
-      surfaceWithOverlay (loadSurfaceWithOverlay()),
+      surfaceWithOverlay (
+          loadWithOverlay (Picture::background, Picture::stereoOverlay, { stereoOverlay.x, stereoOverlay.y })),
       bypassSwitch (ParamIDs::bypass),
       dumpInfoSwitch (ParamIDs::dumpInfo),
       bypassAttachment (processor.apvts, ParamIDs::bypass, bypassSwitch),

@@ -70,7 +70,7 @@ void SliderLAF::drawRotarySlider (juce::Graphics& g, int x, int y, int width, in
     if (! frames.isEmpty())
     {
         // The picture takes the top of the bounds and leaves the rest to the read-out.
-        const auto frameHeight = area.getWidth() / frames.getFrame (0).getBounds().toFloat().getAspectRatio();
+        const auto frameHeight = area.getWidth() / frames.getFrameSize().toFloat().getAspectRatio();
         frames.drawFitted (g, frames.indexAt (sliderPos), area.withHeight (std::min (area.getHeight(), frameHeight)));
         return;
     }

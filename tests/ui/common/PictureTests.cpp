@@ -1,6 +1,9 @@
+#include "tests/support/MessageLoop.h"
 #include "ui/common/Pictures.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 TEST (Pictures, AllDecodeWithTheirFrameSizesAndCounts)
 {
@@ -50,15 +53,44 @@ TEST (Pictures, AllDecodeWithTheirFrameSizesAndCounts)
         const auto strip = loadFilmstrip (picture);
 
         EXPECT_EQ (strip.size(), frames);
-        EXPECT_EQ (strip.getFrame (0).getWidth(), width);
-        EXPECT_EQ (strip.getFrame (0).getHeight(), height);
+        EXPECT_EQ (strip.getFrameSize(), juce::Rectangle<int> (width, height));
     }
 }
 
-TEST (Pictures, AreDecodedOnceEvenWhenNobodyHoldsThemMeanwhile)
+TEST (Pictures, AreSharedWhileHeldAndForAMomentAfterThenLetGo)
 {
-    loadPicture (Picture::background).getProperties()->set ("seen", true);
-    juce::ImageCache::releaseUnusedImages();
+    const auto start = juce::Time::getMillisecondCounter();
+    std::optional<Filmstrip> held = loadFilmstrip (Picture::needleA);
 
-    EXPECT_TRUE (loadPicture (Picture::background).getProperties()->contains ("seen"));
+    releaseUnusedPictures (start + 10 * unusedPicturesLingerMs);
+    ASSERT_TRUE (arePicturesDecoded());
+    const auto later = start + 10 * unusedPicturesLingerMs;
+
+    // Knobs that look alike share one strip; another picture has a strip of its own.
+    EXPECT_TRUE (loadFilmstrip (Picture::needleA).sharesFramesWith (*held));
+    EXPECT_TRUE (loadFilmstrip (Picture::biasKnob).sharesFramesWith (loadFilmstrip (Picture::inputTrimKnob)));
+    EXPECT_FALSE (loadFilmstrip (Picture::needleB).sharesFramesWith (*held));
+
+    const Filmstrip first = *held;
+    held.reset();
+    releaseUnusedPictures (later + unusedPicturesLingerMs - 1);
+    EXPECT_TRUE (arePicturesDecoded());
+    EXPECT_TRUE (loadFilmstrip (Picture::needleA).sharesFramesWith (first)) << "decoded twice";
+}
+
+TEST (Pictures, AreLetGoAFewSecondsAfterNothingHoldsThem)
+{
+    {
+        const auto strip = loadFilmstrip (Picture::vuInputNeedle);
+        const auto combined = loadWithOverlay (Picture::background, Picture::stereoOverlay, { 0, 0 });
+        ASSERT_FALSE (strip.isEmpty() || combined.isEmpty());
+    }
+
+    const auto closed = juce::Time::getMillisecondCounter();
+    ASSERT_TRUE (arePicturesDecoded());
+    ASSERT_TRUE (test::pumpUntil ([] { return ! arePicturesDecoded(); }));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - closed, unusedPicturesLingerMs - 1000);
+
+    // And decoded again when asked for.
+    EXPECT_EQ (loadFilmstrip (Picture::vuInputNeedle).size(), 141);
 }

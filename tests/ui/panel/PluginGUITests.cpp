@@ -396,3 +396,29 @@ TEST_F (PicturePanel, AMissingPictureCostsOnlyItsOwnControlItsLook)
     EXPECT_EQ (differencesIn (gui.getLocalBounds()),
                differencesIn (sag.getBounds()) + differencesIn (gui.getMatchLamp().getBounds()));
 }
+
+using PanelPictures = test::SandboxTest;
+
+TEST_F (PanelPictures, AreLetGoOnlyOnceTheLastPanelIsGone)
+{
+    PluginProcessor processor;
+    auto now = juce::Time::getMillisecondCounter();
+    std::optional<PluginGUI> first (std::in_place, processor), second (std::in_place, processor);
+
+    for (auto* panel : { &*first, &*second })
+        panel->setSize (910, 505);
+
+    const auto shown = first->createComponentSnapshot (first->getLocalBounds());
+    first.reset();
+    releaseUnusedPictures (now += 10 * unusedPicturesLingerMs);
+    EXPECT_TRUE (arePicturesDecoded()) << "while a panel is open";
+
+    second.reset();
+    releaseUnusedPictures (now += 10 * unusedPicturesLingerMs);
+    EXPECT_FALSE (arePicturesDecoded()) << "held by something a panel left behind";
+
+    // They are decoded again, to the same pixels.
+    first.emplace (processor);
+    first->setSize (910, 505);
+    EXPECT_EQ (countDifferentPixels (shown, first->createComponentSnapshot (first->getLocalBounds())), 0);
+}

@@ -42,7 +42,7 @@ std::vector<Point> findTip (juce::Component& gauge, juce::Rectangle<int> needleA
 /** How many pixels sideways the needle's tip would have to move to cover the darkest print nearby. */
 int distanceToMark (juce::Component& gauge, juce::Rectangle<int> needleArea, Point pivotInGauge)
 {
-    const auto background = loadPicture (Picture::background);
+    const auto background = std::ranges::find (getPictureFiles(), Picture::background, &PictureFile::picture)->decode();
     const auto pivot = pivotInGauge + gauge.getPosition().toFloat();
     const auto tip = findTip (gauge, needleArea, pivot);
 
