@@ -11,6 +11,7 @@ namespace
 {
 constexpr std::string_view option = "--in-fresh-process";
 constexpr int numProcesses = 10;
+constexpr int numFigureProcesses = 3;
 
 auto& measurements()
 {
@@ -18,22 +19,44 @@ auto& measurements()
     return byName;
 }
 
-void runInFreshProcesses (benchmark::State& state, const std::string& name)
+double measureInFreshProcess (const std::string& name)
 {
     const auto program = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
+    juce::ChildProcess child;
+    child.start (juce::StringArray (program, option.data(), name.c_str()), juce::ChildProcess::wantStdOut);
+    const auto figure = child.readAllProcessOutput().getDoubleValue();
+    child.waitForProcessToFinish (-1);
+    return figure;
+}
 
+void runInFreshProcesses (benchmark::State& state, const std::string& name)
+{
     for ([[maybe_unused]] auto iteration : state)
     {
-        juce::ChildProcess child;
-        child.start (juce::StringArray (program, option.data(), name.c_str()), juce::ChildProcess::wantStdOut);
-        const auto seconds = child.readAllProcessOutput().getDoubleValue();
-        child.waitForProcessToFinish (-1);
+        const auto seconds = measureInFreshProcess (name);
 
         if (seconds <= 0.0)
             return state.SkipWithError ("the fresh process gave no time");
 
         state.SetIterationTime (seconds);
     }
+}
+
+void countInFreshProcesses (benchmark::State& state, const std::string& name, const std::string& unit)
+{
+    auto sum = 0.0;
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        const auto figure = measureInFreshProcess (name);
+
+        if (figure <= 0.0)
+            return state.SkipWithError ("the fresh process gave no figure");
+
+        sum += figure;
+    }
+
+    state.counters[unit] = benchmark::Counter (sum / (double) state.iterations());
 }
 } // namespace
 
@@ -44,6 +67,15 @@ InFreshProcess::InFreshProcess (const std::string& name, double (*measure)())
     benchmark::RegisterBenchmark (name.c_str(), runInFreshProcesses, name)
         ->UseManualTime()
         ->Iterations (numProcesses)
+        ->Unit (benchmark::kMillisecond);
+}
+
+InFreshProcess::InFreshProcess (const std::string& name, double (*measure)(), const std::string& unit)
+{
+    measurements()[name] = measure;
+
+    benchmark::RegisterBenchmark (name.c_str(), countInFreshProcesses, name, unit)
+        ->Iterations (numFigureProcesses)
         ->Unit (benchmark::kMillisecond);
 }
 

@@ -24,6 +24,9 @@ struct InFreshProcess
 {
     InFreshProcess (const std::string& name, double (*measure)());
 
+    /** For a figure that is not a time: its mean over the processes is shown as a counter named unit. */
+    InFreshProcess (const std::string& name, double (*measure)(), const std::string& unit);
+
     /** Does the work and returns true if this process was started for such an iteration. */
     static bool serve (int argc, char** argv);
 };
