@@ -64,18 +64,20 @@ TEST (Pictures, AreSharedWhileHeldAndForAMomentAfterThenLetGo)
 
     releaseUnusedPictures (start + 10 * unusedPicturesLingerMs);
     ASSERT_TRUE (arePicturesDecoded());
-    const auto later = start + 10 * unusedPicturesLingerMs;
 
     // Knobs that look alike share one strip; another picture has a strip of its own.
+    const auto lastAsked = juce::Time::getMillisecondCounter();
     EXPECT_TRUE (loadFilmstrip (Picture::needleA).sharesFramesWith (*held));
     EXPECT_TRUE (loadFilmstrip (Picture::biasKnob).sharesFramesWith (loadFilmstrip (Picture::inputTrimKnob)));
     EXPECT_FALSE (loadFilmstrip (Picture::needleB).sharesFramesWith (*held));
 
-    const Filmstrip first = *held;
+    // Nothing holds them now, but an editor opened within the delay still finds them.
     held.reset();
-    releaseUnusedPictures (later + unusedPicturesLingerMs - 1);
+    releaseUnusedPictures (lastAsked + unusedPicturesLingerMs - 1);
     EXPECT_TRUE (arePicturesDecoded());
-    EXPECT_TRUE (loadFilmstrip (Picture::needleA).sharesFramesWith (first)) << "decoded twice";
+
+    releaseUnusedPictures (lastAsked + 2 * unusedPicturesLingerMs);
+    EXPECT_FALSE (arePicturesDecoded());
 }
 
 TEST (Pictures, AreLetGoAFewSecondsAfterNothingHoldsThem)
