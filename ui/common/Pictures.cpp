@@ -110,7 +110,12 @@ struct DecodedPictures
 class PictureKeeper final : private juce::Timer, private juce::DeletedAtShutdown
 {
 public:
-    ~PictureKeeper() override { clearSingletonInstance(); }
+    ~PictureKeeper() override
+    {
+        // JUCE deletes this as it shuts down, on whichever thread unloads the plug-in.
+        stopTimer();
+        clearSingletonInstance();
+    }
 
     /** Decodes them if nothing holds them. The pointer counts as a holder. */
     std::shared_ptr<DecodedPictures> get()
