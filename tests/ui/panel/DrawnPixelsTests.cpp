@@ -48,15 +48,18 @@ TEST_F (DrawnPixels, OfThePanelAndItsKnobsStayAsTheyWere)
     {
         float knobs;
         bool mono;
-        std::array<const char*, widths.size()> fingerprints;
+        std::array<const char*, widths.size()> onJuce7, onJuce8;
     } cases[] {
-        { 0.0f, false, { "91d0ce4cf6e072f9", "624467bd32200c11" } },
-        { 0.37f, false, { "848ef681bebbe4a7", "80f527054b6ede81" } },
-        { 1.0f, true, { "6453e77592ffe431", "b92cf3bb72e8b2dd" } },
+        { 0.0f, false, { "91d0ce4cf6e072f9", "624467bd32200c11" }, { "d4a4b532728b46eb", "4bf1d9c5457b9cfd" } },
+        { 0.37f, false, { "848ef681bebbe4a7", "80f527054b6ede81" }, { "3846198a495371a1", "a700a1330577380d" } },
+        { 1.0f, true, { "6453e77592ffe431", "b92cf3bb72e8b2dd" }, { "b908689e730f7823", "fb0b23ed08f9f7e9" } },
     };
 
-    for (const auto& [knobs, mono, fingerprints] : cases)
+    // JUCE 8 lays out the panel's texts a little differently.
+    for (const auto& [knobs, mono, onJuce7, onJuce8] : cases)
     {
+        const auto& fingerprints = JUCE_MAJOR_VERSION >= 8 ? onJuce8 : onJuce7;
+
         for (const auto* id : { ParamIDs::depth, ParamIDs::mismatch, ParamIDs::drive, ParamIDs::sag, ParamIDs::bias,
                                 ParamIDs::mix, ParamIDs::inputTrim, ParamIDs::outputTrim })
             processor.apvts.getParameter (id)->setValueNotifyingHost (knobs);
