@@ -7,13 +7,14 @@ namespace
 {
 using Key = juce::KeyPress;
 
-/** Return and Backspace typed into a text field are the field's, unless the field is part of the open panel. */
+/** A key that edits text, typed into a text field, is the field's, unless the field is part of the open panel.
+    Escape and the save keys still work the panel. */
 bool isTypedIntoFieldBeside (const juce::Component& panel, const Key& key)
 {
     const auto* focused = juce::Component::getCurrentlyFocusedComponent();
 
-    return (key == Key::returnKey || key == Key::backspaceKey) && dynamic_cast<const juce::TextEditor*> (focused)
-           && ! panel.isParentOf (focused);
+    return key != Key::escapeKey && ! bank::isSaveKey (key) && ! bank::isSaveAsKey (key)
+           && dynamic_cast<const juce::TextEditor*> (focused) && ! panel.isParentOf (focused);
 }
 } // namespace
 

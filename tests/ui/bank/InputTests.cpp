@@ -287,28 +287,44 @@ TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
     EXPECT_EQ (stored ("Sub/B"), "9||");
 }
 
-TEST_F (Browser, ReturnAndBackspaceInTheSearchBoxBelongToIt)
+TEST_F (Browser, EditingKeysInTheSearchBoxBelongToIt)
 {
     putPreset ("Ab");
     open();
     click (row ("Ab"));
 
+    const std::pair<std::vector<Key>, const char*> edits[] {
+        { { Key (Key::backspaceKey), Key (Key::returnKey) }, "abcde" },
+        { { Key (Key::homeKey), Key (Key::deleteKey) }, "bcdef" },
+        { { Key (Key::leftKey), Key (Key::leftKey), Key (Key::backspaceKey) }, "abcef" },
+        { { Key (Key::homeKey), Key (Key::rightKey), Key (Key::endKey, shift, 0), Key (Key::deleteKey) }, "a" },
+        { { Key (Key::leftKey, shift, 0), Key (Key::upKey, shift, 0), Key (Key::deleteKey) }, "" },
+        { { Key (Key::pageUpKey), Key (Key::downKey, shift, 0), Key (Key::backspaceKey) }, "" },
+    };
+
     for (const auto* button : { "DELETE", "SAVE AS" })
     {
-        clickButton (button);
-        click (findChild<juce::TextEditor> (browser, "search"));
-        window.type ("abc");
-        press (Key::backspaceKey);
-        press (Key::returnKey);
+        for (const auto& [keys, expected] : edits)
+        {
+            fill ("search", "");
+            click (row ("Ab"));
+            clickButton (button);
+            click (findChild<juce::TextEditor> (browser, "search"));
+            window.type ("abcdef");
 
-        EXPECT_EQ (fieldText ("search"), "ab") << button;
-        EXPECT_TRUE (isFormOpen() || question().isNotEmpty()) << button;
-        EXPECT_EQ (listing (bank()), "Ab.T519Preset|Default.T519Preset") << button;
-        press (Key::escapeKey);
-        fill ("search", "");
+            for (const auto& key : keys)
+                window.pressKey (key);
+
+            EXPECT_EQ (fieldText ("search"), juce::String (expected)) << button;
+            EXPECT_TRUE (isFormOpen() || question().isNotEmpty()) << button;
+            EXPECT_EQ (listing (bank()), "Ab.T519Preset|Default.T519Preset") << button;
+            press (Key::escapeKey);
+            EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << button;
+        }
     }
 
     // Outside a text field, Return answers the question.
+    fill ("search", "");
     click (row ("Ab"));
     clickButton ("DELETE");
     press (Key::returnKey);
