@@ -39,6 +39,10 @@ void KVBankBrowser::InlinePanel::show (std::function<void()> okAction, juce::Com
 void KVBankBrowser::InlinePanel::dismiss()
 {
     const auto hadFocus = hasKeyboardFocus (true);
+
+    if (isVisible())
+        juce::NullCheckedInvocation::invoke (onClosing);
+
     setVisible (false);
 
     // Return on a button clicks it a moment later, so OK can still arrive.

@@ -10,6 +10,9 @@ public:
     /** Called after the panel has closed, when it had the keyboard focus. */
     std::function<void()> onFocusReleased;
 
+    /** Called as the panel closes, before it gives the keyboard focus back. */
+    std::function<void()> onClosing;
+
     /** Called when a click on one of its buttons has closed the panel, with the time at which it was pressed. */
     std::function<void (juce::Time pressTime)> onClosedByClick;
 

@@ -43,7 +43,20 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
     setUpSearchRow();
     setUpBottomButtons();
 
-    savePanel->onOpening = [this] { warningPanel->dismiss(); };
+    // While the form is open, a click on a list or on the browser itself leaves the keys with the form.
+    const auto keepKeysWithForm = [this] (bool keep)
+    {
+        for (auto* component : std::initializer_list<juce::Component*> { this, &categoryList, &presetList })
+            component->setWantsKeyboardFocus (! keep);
+    };
+
+    savePanel->onOpening = [this, keepKeysWithForm]
+    {
+        warningPanel->dismiss();
+        keepKeysWithForm (true);
+    };
+
+    savePanel->onClosing = [keepKeysWithForm] { keepKeysWithForm (false); };
 
     // Above the lists, below the panels.
     addChildComponent (*panelShield);

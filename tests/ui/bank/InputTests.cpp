@@ -281,10 +281,15 @@ TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
     EXPECT_EQ (processor.getLoadedPresetName(), "A");
     EXPECT_EQ (selectedRow(), "A");
 
+    // The name field keeps the keys through clicks beside the form.
     clickButton ("SAVE AS");
+    window.type ("B");
     click (category ("Sub"));
-    confirmName ("B");
-    EXPECT_EQ (stored ("Sub/B"), "9||");
+    click (belowRows (categoryList));
+    click ({ browser, 2, 2 });
+    window.type ("2");
+    clickButton ("OK");
+    EXPECT_EQ (stored ("Sub/B2"), "9||");
 }
 
 TEST_F (Browser, EditingKeysInTheSearchBoxBelongToIt)
