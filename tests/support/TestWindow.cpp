@@ -3,6 +3,8 @@
 #include "tests/support/MessageLoop.h"
 #include "ui/common/InlineMenu.h"
 
+#include <gtest/gtest.h>
+
 namespace
 {
 // Beyond every real display, so that no position in the window can be taken for the real pointer's.
@@ -212,6 +214,13 @@ void TestWindow::doubleClick (Spot spot)
     click (spot);
     sendPointer (peer().pointer, leftButton);
     release();
+}
+
+void TestWindow::wait (int ms)
+{
+    advanceEventClock (ms);
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) ms;
+    EXPECT_TRUE (test::pumpUntil ([end] { return juce::Time::getMillisecondCounter() >= end; }));
 }
 
 void TestWindow::drag (Spot from, Spot to)

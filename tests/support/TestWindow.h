@@ -47,6 +47,9 @@ public:
     void rightClick (Spot spot) { click (spot, rightButton); }
     void doubleClick (Spot);
 
+    /** Lets this much time pass, on the window's clock and on the message loop's alike. */
+    void wait (int ms);
+
     /** Presses, moves in several steps and releases. */
     void drag (Spot from, Spot to);
     void dragBy (Spot from, int dx, int dy);

@@ -75,7 +75,7 @@ void KVBankBrowser::InlinePanel::mouseUp (const juce::MouseEvent& e)
 {
     // A button clicks as it is let go, before this hears of it.
     if (e.eventComponent != this && ! isVisible())
-        juce::NullCheckedInvocation::invoke (onClosedByClick, e.mouseDownTime);
+        juce::NullCheckedInvocation::invoke (onClosedByClick, e);
 }
 
 void KVBankBrowser::InlinePanel::layOutButtons (juce::Rectangle<int> area)

@@ -13,8 +13,8 @@ public:
     /** Called as the panel closes, before it gives the keyboard focus back. */
     std::function<void()> onClosing;
 
-    /** Called when a click on one of its buttons has closed the panel, with the time at which it was pressed. */
-    std::function<void (juce::Time pressTime)> onClosedByClick;
+    /** Called when a click on one of its buttons has closed the panel, with the release of that click. */
+    std::function<void (const juce::MouseEvent&)> onClosedByClick;
 
     void dismiss();
 

@@ -64,7 +64,7 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
     for (auto* panel : std::initializer_list<InlinePanel*> { savePanel.get(), warningPanel.get() })
     {
         panel->onFocusReleased = [this] { focusActiveList(); };
-        panel->onClosedByClick = [this, panel] (juce::Time pressTime) { panelShield->linger (*panel, pressTime); };
+        panel->onClosedByClick = [this, panel] (const juce::MouseEvent& e) { panelShield->linger (*panel, e); };
         addChildComponent (panel);
     }
 

@@ -14,11 +14,18 @@ KVBankBrowser::PanelShield::~PanelShield()
     browser.savePanel->removeComponentListener (this);
 }
 
-void KVBankBrowser::PanelShield::linger (const juce::Component& panel, juce::Time pressTime)
+void KVBankBrowser::PanelShield::linger (const juce::Component& panel, const juce::MouseEvent& closingClick)
 {
+    // Counted from the press, however long it was held: a press after that is the user's next click.
+    const auto timeout = juce::RelativeTime::milliseconds (juce::MouseEvent::getDoubleClickTimeout());
+    const auto msLeft = (closingClick.mouseDownTime + timeout - closingClick.eventTime).inMilliseconds();
+
+    if (msLeft <= 0)
+        return;
+
     panelArea = panel.getBounds();
-    closedAt = pressTime;
-    startTimer (juce::MouseEvent::getDoubleClickTimeout());
+    closedAt = closingClick.mouseDownTime;
+    startTimer ((int) msLeft);
     update();
 }
 
@@ -50,7 +57,7 @@ void KVBankBrowser::PanelShield::mouseUp (const juce::MouseEvent& e)
     if (isLingering() || ! browser.savePanel->isVisible() || HoldToMenu::hasTravelled (e))
         return;
 
-    linger (*browser.savePanel, e.mouseDownTime);
+    linger (*browser.savePanel, e);
     browser.hideSavePanel();
 }
 

@@ -14,8 +14,8 @@ public:
     explicit PanelShield (KVBankBrowser&);
     ~PanelShield() override;
 
-    /** A click that was pressed at this time has just closed the panel. */
-    void linger (const juce::Component& panel, juce::Time pressTime);
+    /** This click has just closed the panel: the event is its release. */
+    void linger (const juce::Component& panel, const juce::MouseEvent& closingClick);
 
     bool hitTest (int x, int y) override;
     void mouseEnter (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }

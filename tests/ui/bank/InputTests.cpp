@@ -252,6 +252,16 @@ TEST_F (Browser, TheSecondHalfOfADoubleClickThatClosedAPanelReachesNothing)
     clickButton ("CANCEL");
     click (row ("P03"));
     EXPECT_EQ (drive(), 3);
+
+    // Also after a press held as long as users hold one, with the pointer on the row before the time is up.
+    clickButton ("DELETE");
+    window.press (findButton (browser, "CANCEL"));
+    window.wait (250);
+    window.release();
+    window.moveTo (row ("P02"));
+    window.wait (350);
+    click (row ("P02"));
+    EXPECT_EQ (drive(), 2);
 }
 
 TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
