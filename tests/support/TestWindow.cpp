@@ -216,6 +216,13 @@ void TestWindow::doubleClick (Spot spot)
     release();
 }
 
+void TestWindow::clickSoon (Spot spot)
+{
+    moveTo (spot);
+    sendPointer (peer().pointer, leftButton);
+    release();
+}
+
 void TestWindow::wait (int ms)
 {
     advanceEventClock (ms);

@@ -47,6 +47,9 @@ public:
     void rightClick (Spot spot) { click (spot, rightButton); }
     void doubleClick (Spot);
 
+    /** Clicks at once, as the second press of a double-click would, wherever the first one was. */
+    void clickSoon (Spot);
+
     /** Lets this much time pass, on the window's clock and on the message loop's alike. */
     void wait (int ms);
 

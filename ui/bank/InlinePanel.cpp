@@ -23,13 +23,14 @@ KVBankBrowser::InlinePanel::InlinePanel (const juce::String& name, int width) : 
 
     okButton.setColour (juce::TextButton::buttonColourId, uiPalette().accentAmber);
     cancelButton.setColour (juce::TextButton::buttonColourId, uiPalette().textSecondary);
-    okButton.onClick = [this] { accept(); };
-    cancelButton.onClick = [this] { dismiss(); };
+    openingClickGuard.guard (okButton, [this] { accept(); });
+    openingClickGuard.guard (cancelButton, [this] { dismiss(); });
 }
 
 void KVBankBrowser::InlinePanel::show (std::function<void()> okAction, juce::Component& firstFocus)
 {
     onOk = std::move (okAction);
+    openingClickGuard.panelOpened();
     setVisible (true);
     toFront (false);
     repaint();

@@ -2,6 +2,7 @@
 
 #include "ui/bank/BrowserLooks.h"
 #include "ui/bank/Drawing.h"
+#include "ui/common/OpeningClickGuard.h"
 
 /** A box over the lists with OK and CANCEL. Its measures are in units of which it is `designWidth` wide. */
 class KVBankBrowser::InlinePanel : public juce::Component
@@ -43,4 +44,5 @@ private:
 
     const int designWidth;
     std::function<void()> onOk;
+    OpeningClickGuard openingClickGuard;
 };

@@ -9,13 +9,14 @@ namespace t519p
 MidiMapManagePanel::ConfirmOverlay::ConfirmOverlay()
 {
     deleteButton.setColour (juce::TextButton::textColourOffId, uiPalette().dangerRed);
-    deleteButton.onClick = [this]
-    {
-        setVisible (false);
-        juce::NullCheckedInvocation::invoke (onConfirm);
-    };
+    openingClickGuard.guard (deleteButton,
+                             [this]
+                             {
+                                 setVisible (false);
+                                 juce::NullCheckedInvocation::invoke (onConfirm);
+                             });
 
-    cancelButton.onClick = [this] { setVisible (false); };
+    openingClickGuard.guard (cancelButton, [this] { setVisible (false); });
 
     for (auto* button : { &deleteButton, &cancelButton })
     {
@@ -29,6 +30,7 @@ void MidiMapManagePanel::ConfirmOverlay::ask (const juce::String& question, std:
     message = question;
     onConfirm = std::move (action);
     setDescription (question);
+    openingClickGuard.panelOpened();
     setVisible (true);
     toFront (true);
     repaint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/OpeningClickGuard.h"
 #include "ui/editor/MidiMapManagePanel.h"
 
 namespace t519p
@@ -24,6 +25,7 @@ private:
     juce::String message;
     std::function<void()> onConfirm;
     juce::TextButton deleteButton { "Delete" }, cancelButton { "Cancel" };
+    OpeningClickGuard openingClickGuard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConfirmOverlay)
 };

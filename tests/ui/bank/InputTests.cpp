@@ -264,6 +264,49 @@ TEST_F (Browser, TheSecondHalfOfADoubleClickThatClosedAPanelReachesNothing)
     EXPECT_EQ (drive(), 2);
 }
 
+TEST_F (Browser, APanelJustOpenedTakesNoClickOnItsButtonsWithinTheDoubleClickTime)
+{
+    putPreset ("P04");
+    putPreset ("Sub/A");
+    open();
+
+    const auto fromMenu = [this] (std::function<TestWindow::Spot()> spot, const char* item)
+    {
+        return [this, spot, item]
+        {
+            window.rightClick (spot());
+            choose (item);
+        };
+    };
+
+    const auto p04 = [this] { return row ("P04"); };
+    const std::pair<std::function<void()>, const char*> openings[] {
+        { fromMenu (p04, "Rename..."), "OK" },
+        { fromMenu (p04, "Edit description and tags..."), "CANCEL" },
+        { [this] { clickButton ("NEW FOLDER"); }, "CANCEL" },
+        { fromMenu (p04, "Delete"), "OK" },
+        { fromMenu ([this] { return category ("Sub"); }, "Delete folder (1 presets)..."), "CANCEL" },
+    };
+
+    for (const auto& [opening, button] : openings)
+    {
+        opening();
+        window.clickSoon (findButton (browser, button));
+        EXPECT_TRUE (isFormOpen() || question().isNotEmpty()) << button;
+
+        click (findButton (browser, button));
+        EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << button;
+    }
+
+    EXPECT_EQ (listing (bank()), "Default.T519Preset|Sub");
+
+    // The keyboard answers at once.
+    window.rightClick (category ("Sub"));
+    choose ("Delete folder (1 presets)...");
+    press (Key::returnKey);
+    EXPECT_EQ (listing (bank()), "Default.T519Preset");
+}
+
 TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
 {
     putPreset ("A", { .drive = 1 });

@@ -350,6 +350,25 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
     EXPECT_ANY_THROW (button ("Delete"));
 }
 
+TEST_F (MappingManager, AQuestionTakesNoClickWithinTheDoubleClickTimeOfThePressThatAskedIt)
+{
+    const std::function<void()> askings[] {
+        [this] { clickCell (Panel::clearColumn, 1); },
+        [this] { window->click (button ("Clear All")); },
+    };
+
+    for (const auto& ask : askings)
+    {
+        ask();
+        window->clickSoon (button ("Delete"));
+        EXPECT_NO_THROW (button ("Delete"));
+        EXPECT_THAT (listedControllers(), ElementsAre (1, 7, 12, 70));
+
+        window->click (button ("Cancel"));
+        EXPECT_ANY_THROW (button ("Delete"));
+    }
+}
+
 TEST_F (MappingManager, FollowsMappingsLearnedWhileItIsOpen)
 {
     map.arm (ParamIDs::mix);

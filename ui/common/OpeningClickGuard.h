@@ -1,0 +1,55 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+/** Keeps the second press of the double-click that opened a panel off the panel's buttons.
+
+    A panel opens where the pointer is, so the second press of a double-click on the menu item or the button that
+    opened it lands on whatever the panel has there. A press on a guarded button within the double-click time of the
+    press that opened the panel does nothing; later presses, and the keyboard, work as ever.
+*/
+class OpeningClickGuard final : private juce::MouseListener
+{
+public:
+    OpeningClickGuard() = default;
+
+    ~OpeningClickGuard() override
+    {
+        for (auto& button : buttons)
+            if (button != nullptr)
+                button->removeMouseListener (this);
+    }
+
+    /** A click on the button runs the action, unless its press came too soon. */
+    void guard (juce::Button& button, std::function<void()> action)
+    {
+        buttons.emplace_back (&button);
+        button.addMouseListener (this, false);
+        button.onClick = [this, clicked = std::move (action)]
+        {
+            if (! pressCameTooSoon)
+                clicked();
+        };
+    }
+
+    /** Call as the panel opens. */
+    void panelOpened() { openedBy = juce::Desktop::getInstance().getMainMouseSource().getLastMouseDownTime(); }
+
+private:
+    // A button hears of its press and release before its listeners do.
+    void mouseDown (const juce::MouseEvent& e) override
+    {
+        pressCameTooSoon =
+            e.mouseDownTime - openedBy < juce::RelativeTime::milliseconds (juce::MouseEvent::getDoubleClickTimeout());
+    }
+
+    void mouseUp (const juce::MouseEvent&) override { pressCameTooSoon = false; }
+
+    std::vector<juce::Component::SafePointer<juce::Button>> buttons;
+    juce::Time openedBy;
+    bool pressCameTooSoon = false;
+
+    JUCE_DECLARE_NON_COPYABLE (OpeningClickGuard)
+};
