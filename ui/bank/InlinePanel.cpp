@@ -29,6 +29,9 @@ KVBankBrowser::InlinePanel::InlinePanel (const juce::String& name, int width) : 
 
 void KVBankBrowser::InlinePanel::show (std::function<void()> okAction, juce::Component& firstFocus)
 {
+    if (! isVisible())
+        focusBeforeOpening = getCurrentlyFocusedComponent();
+
     onOk = std::move (okAction);
     openingClickGuard.panelOpened();
     setVisible (true);
@@ -49,7 +52,13 @@ void KVBankBrowser::InlinePanel::dismiss()
     // Return on a button clicks it a moment later, so OK can still arrive.
     onOk = nullptr;
 
-    if (hadFocus)
+    if (! hadFocus)
+        return;
+
+    // A key typed just after the panel closed goes where the user was before it opened.
+    if (auto* before = focusBeforeOpening.getComponent(); before != nullptr && before->isShowing())
+        before->grabKeyboardFocus();
+    else
         juce::NullCheckedInvocation::invoke (onFocusReleased);
 }
 

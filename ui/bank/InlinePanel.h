@@ -8,7 +8,8 @@
 class KVBankBrowser::InlinePanel : public juce::Component
 {
 public:
-    /** Called after the panel has closed, when it had the keyboard focus. */
+    /** Called after the panel has closed, when it had the keyboard focus and what had it before the panel opened is
+        gone. */
     std::function<void()> onFocusReleased;
 
     /** Called as the panel closes, before it gives the keyboard focus back. */
@@ -45,4 +46,5 @@ private:
     const int designWidth;
     std::function<void()> onOk;
     OpeningClickGuard openingClickGuard;
+    juce::Component::SafePointer<juce::Component> focusBeforeOpening;
 };

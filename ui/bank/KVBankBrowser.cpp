@@ -56,7 +56,13 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
         keepKeysWithForm (true);
     };
 
-    savePanel->onClosing = [keepKeysWithForm] { keepKeysWithForm (false); };
+    savePanel->onClosing = [this, keepKeysWithForm]
+    {
+        keepKeysWithForm (false);
+
+        // A Return meant for the form must not load a preset over settings that it did not save.
+        rowChosenByUser = false;
+    };
 
     // Above the lists, below the panels.
     addChildComponent (*panelShield);
@@ -99,6 +105,7 @@ void KVBankBrowser::setUpLists()
     setUp (presetList, presetHold);
     presetList.onSelectionChanged = [this] (int row)
     {
+        rowChosenByUser = true;
         updateInfoStrip();
         loadPresetAtRow (row, false);
     };
@@ -167,6 +174,7 @@ void KVBankBrowser::setOpen (bool open)
         rebuildView();
         toFront (false);
         revealLoadedPreset();
+        rowChosenByUser = true;
         folderListClickedLast = false;
         focusActiveList();
         updateInfoStrip();

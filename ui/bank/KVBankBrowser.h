@@ -275,6 +275,9 @@ private:
     /** While this is set, RENAME and DELETE aim at the folder. */
     bool folderListClickedLast = false;
 
+    /** While this is set, Return in the preset list loads the selected row. */
+    bool rowChosenByUser = true;
+
     juce::String loadedName { "INIT" };
     bank::SteppingContext steppingContext;
 

@@ -95,7 +95,8 @@ bool KVBankBrowser::handlePresetListKey (const Key& key)
     }
     else if (key == Key::returnKey)
     {
-        loadPresetAtRow (row, true);
+        if (rowChosenByUser)
+            loadPresetAtRow (row, true);
     }
     else if (key == Key::leftKey)
     {
@@ -114,6 +115,7 @@ bool KVBankBrowser::handlePresetListKey (const Key& key)
 
 void KVBankBrowser::focusPresetList()
 {
+    rowChosenByUser = true;
     selectPresetByPath (presets[std::max (0, presetList.getSelectedRow())]);
     focusActiveList();
 }

@@ -389,6 +389,50 @@ TEST_F (Browser, EditingKeysInTheSearchBoxBelongToIt)
     EXPECT_FALSE (preset ("Ab").exists());
 }
 
+TEST_F (Browser, AReturnJustAfterTheFormClosesThrowsNoSettingsAway)
+{
+    putPreset ("P12", { .drive = 12 });
+    putPreset ("P13", { .drive = 13 });
+    open();
+    click (row ("P12"));
+    setDrive (20);
+
+    const std::pair<const char*, std::function<void()>> closings[] {
+        { "Escape", [this] { press (Key::escapeKey); } },
+        { "CANCEL", [this] { clickButton ("CANCEL"); } },
+        { "a click beside it", [this] { click (row ("P13")); } },
+    };
+
+    for (const auto& [how, close] : closings)
+    {
+        clickButton ("SAVE AS");
+        window.type ("Ghost");
+        close();
+        press (Key::returnKey);
+
+        EXPECT_TRUE (browser.isVisible()) << how;
+        EXPECT_EQ (drive(), 20) << how;
+    }
+
+    EXPECT_EQ (listing (bank()), "Default.T519Preset|P12.T519Preset|P13.T519Preset");
+
+    // Where the form was opened from the search box, the keys go back there.
+    click (findChild<juce::TextEditor> (browser, "search"));
+    press ('s', ctrl | shift);
+    press (Key::escapeKey);
+    window.type ("p1");
+    EXPECT_EQ (fieldText ("search"), "p1");
+
+    // A row that the user chooses loads on Return as ever.
+    press (Key::downKey);
+    press (Key::downKey);
+    EXPECT_EQ (drive(), 13);
+    setDrive (20);
+    press (Key::returnKey);
+    EXPECT_EQ (drive(), 13);
+    EXPECT_FALSE (browser.isVisible());
+}
+
 TEST_F (Browser, AClickOutsideClosesItAndReachesNothingElse)
 {
     open();
