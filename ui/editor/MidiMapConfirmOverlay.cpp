@@ -5,6 +5,86 @@
 
 namespace t519p
 {
+namespace
+{
+constexpr int maxLines = 4;
+
+constexpr juce::juce_wchar noBreakSpace = 0xa0;
+
+/** Joins with commas, and "and" before the last, the first `named` items, and counts the rest. */
+juce::String listOf (const juce::StringArray& items, int named, juce::juce_wchar space = ' ')
+{
+    juce::StringArray shown (items.begin(), std::clamp (named, 0, items.size()));
+    const auto rest = items.size() - shown.size();
+
+    if (shown.isEmpty())
+        return {};
+
+    if (rest > 0)
+        return shown.joinIntoString (", ") + " and " + juce::String (rest) + juce::String::charToString (space)
+               + "more";
+
+    const auto last = shown[shown.size() - 1];
+    shown.remove (shown.size() - 1);
+    return shown.isEmpty() ? last : shown.joinIntoString (", ") + " and " + last;
+}
+
+/** Breaks at spaces only, so that a word and what is tied to it with a no-break space stay on one line. */
+juce::StringArray wrap (const juce::String& text, const juce::Font& font, float width)
+{
+    juce::StringArray lines;
+
+    for (const auto& paragraph : juce::StringArray::fromLines (text))
+    {
+        juce::String line;
+
+        for (const auto& word : juce::StringArray::fromTokens (paragraph, " ", ""))
+        {
+            const auto longer = line + (line.isEmpty() ? "" : " ") + word;
+
+            if (line.trim().isEmpty() || compat::textWidth (font, longer.trimEnd()) <= width)
+            {
+                line = longer;
+                continue;
+            }
+
+            lines.add (line.trimEnd());
+            line = word;
+        }
+
+        lines.add (line.trim());
+    }
+
+    return lines;
+}
+} // namespace
+
+juce::StringArray layOutQuestion (const juce::String& question, const juce::StringArray& items, const juce::Font& font,
+                                  float width, int maxLinesShown)
+{
+    juce::StringArray tiedItems;
+
+    for (const auto& item : items)
+        tiedItems.add (item.replaceCharacter (' ', noBreakSpace));
+
+    auto named = items.size();
+    auto lines = wrap (question + listOf (tiedItems, named, noBreakSpace), font, width);
+
+    while (lines.size() > maxLinesShown && named > 1)
+        lines = wrap (question + listOf (tiedItems, --named, noBreakSpace), font, width);
+
+    // Too narrow even for one item: the last line takes the rest, squeezed.
+    while (lines.size() > std::max (1, maxLinesShown))
+    {
+        lines.set (lines.size() - 2, lines[lines.size() - 2] + " " + lines[lines.size() - 1]);
+        lines.remove (lines.size() - 1);
+    }
+
+    for (auto& line : lines)
+        line = line.replaceCharacter (noBreakSpace, ' ');
+
+    return lines;
+}
 
 MidiMapManagePanel::ConfirmOverlay::ConfirmOverlay()
 {
@@ -25,11 +105,13 @@ MidiMapManagePanel::ConfirmOverlay::ConfirmOverlay()
     }
 }
 
-void MidiMapManagePanel::ConfirmOverlay::ask (const juce::String& question, std::function<void()> action)
+void MidiMapManagePanel::ConfirmOverlay::ask (const juce::String& questionText, const juce::StringArray& itemTexts,
+                                              std::function<void()> action)
 {
-    message = question;
+    question = questionText;
+    items = itemTexts;
     onConfirm = std::move (action);
-    setDescription (question);
+    setDescription (question + listOf (items, items.size()));
     openingClickGuard.panelOpened();
     setVisible (true);
     toFront (true);
@@ -59,10 +141,22 @@ void MidiMapManagePanel::ConfirmOverlay::paint (juce::Graphics& g)
     g.setColour (palette.panelFill);
     PanelLAF::drawBox (g, box);
 
-    const auto textArea = box.reduced (shareOf (box.getWidth(), 0.06f), shareOf (box.getHeight(), 0.1f));
+    const auto textArea = box.reduced (shareOf (box.getWidth(), 0.06f), shareOf (box.getHeight(), 0.1f))
+                              .withTrimmedBottom (buttonRowHeight());
+    const auto font = compat::font (0.11f * (float) box.getHeight());
+    const auto lineHeight = (int) std::ceil (font.getHeight());
+    const auto lines = layOutQuestion (question, items, font, (float) textArea.getWidth(),
+                                       std::clamp (textArea.getHeight() / std::max (1, lineHeight), 1, maxLines));
+
     g.setColour (palette.textPrimary);
-    g.setFont (compat::font (0.11f * (float) box.getHeight()));
-    g.drawFittedText (message, textArea.withTrimmedBottom (buttonRowHeight()), juce::Justification::centred, 4);
+    g.setFont (font);
+    auto line = textArea.withSizeKeepingCentre (textArea.getWidth(), lines.size() * lineHeight).withHeight (lineHeight);
+
+    for (const auto& text : lines)
+    {
+        g.drawFittedText (text, line, juce::Justification::centred, 1);
+        line.translate (0, lineHeight);
+    }
 }
 
 void MidiMapManagePanel::ConfirmOverlay::resized()

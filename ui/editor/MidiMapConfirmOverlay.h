@@ -12,8 +12,9 @@ class MidiMapManagePanel::ConfirmOverlay final : public juce::Component
 public:
     ConfirmOverlay();
 
-    /** Either answer hides the overlay; only Delete runs the action. */
-    void ask (const juce::String& question, std::function<void()> action);
+    /** Either answer hides the overlay; only Delete runs the action. The items, if any, end the question: as many
+        as the box has room for, and how many more. */
+    void ask (const juce::String& question, const juce::StringArray& items, std::function<void()> action);
 
     void paint (juce::Graphics&) override;
     void resized() override;
@@ -22,12 +23,19 @@ private:
     juce::Rectangle<int> boxBounds() const;
     int buttonRowHeight() const;
 
-    juce::String message;
+    juce::String question;
+    juce::StringArray items;
     std::function<void()> onConfirm;
     juce::TextButton deleteButton { "Delete" }, cancelButton { "Cancel" };
     OpeningClickGuard openingClickGuard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ConfirmOverlay)
 };
+
+/** The lines in which a question that ends in a list of items is shown, in this font and at most this wide. They
+    break between words but never inside an item, and name as many of the items as `maxLines` lines hold, with a
+    count of the rest. */
+juce::StringArray layOutQuestion (const juce::String& question, const juce::StringArray& items, const juce::Font&,
+                                  float width, int maxLines);
 
 } // namespace t519p

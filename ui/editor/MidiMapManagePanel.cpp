@@ -110,7 +110,7 @@ void MidiMapManagePanel::visibilityChanged()
 void MidiMapManagePanel::confirmClearAll()
 {
     if (const auto count = processor.midiLearnMap.getMappings().size(); count > 0)
-        askConfirm ("Remove ALL " + juce::String (count) + " MIDI mappings?",
+        askConfirm ("Remove ALL " + juce::String (count) + " MIDI mappings?", {},
                     [this] { processor.midiLearnMap.clearAll(); });
 }
 
@@ -123,22 +123,16 @@ void MidiMapManagePanel::confirmClear (const Row& row)
         if (id == row.paramId)
             controllers.add ("CC " + juce::String (cc));
 
-    auto question = "Remove this MIDI mapping?\n\n" + row.displayName + "   CC " + juce::String (row.cc);
+    const auto question = (controllers.size() > 1 ? "Remove these MIDI mappings?" : "Remove this MIDI mapping?")
+                          + juce::String ("\n\n") + row.displayName + "   ";
 
-    if (controllers.size() > 1)
-    {
-        const auto last = controllers[controllers.size() - 1];
-        controllers.remove (controllers.size() - 1);
-        question = "Remove these MIDI mappings?\n\n" + row.displayName + "   " + controllers.joinIntoString (", ")
-                   + " and " + last;
-    }
-
-    askConfirm (question, [this, id = row.paramId] { processor.midiLearnMap.forget (id); });
+    askConfirm (question, controllers, [this, id = row.paramId] { processor.midiLearnMap.forget (id); });
 }
 
-void MidiMapManagePanel::askConfirm (const juce::String& message, std::function<void()> action)
+void MidiMapManagePanel::askConfirm (const juce::String& question, const juce::StringArray& items,
+                                     std::function<void()> action)
 {
-    confirmOverlay->ask (message,
+    confirmOverlay->ask (question, items,
                          [this, edit = std::move (action)]
                          {
                              report (MidiMappingFiles::change (processor.midiLearnMap, edit));

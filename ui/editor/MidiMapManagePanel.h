@@ -76,7 +76,7 @@ private:
     void sortRows();
     void confirmClear (const Row&);
     void confirmClearAll();
-    void askConfirm (const juce::String& message, std::function<void()> action);
+    void askConfirm (const juce::String& question, const juce::StringArray& items, std::function<void()> action);
 
     PluginProcessor& processor;
     std::vector<Row> rows, visibleRows;

@@ -1,4 +1,6 @@
+#include "platform/JuceCompat.h"
 #include "tests/ui/editor/EditorTest.h"
+#include "ui/editor/MidiMapConfirmOverlay.h"
 
 namespace test
 {
@@ -366,6 +368,98 @@ TEST_F (MappingManager, AQuestionTakesNoClickWithinTheDoubleClickTimeOfThePressT
 
         window->click (button ("Cancel"));
         EXPECT_ANY_THROW (button ("Delete"));
+    }
+}
+
+TEST_F (MappingManager, TheRemoveQuestionFitsItsBoxAndNamesTheRest)
+{
+    juce::String xml;
+
+    for (int cc = 20; cc < 42; ++cc)
+        xml << R"(<map cc=")" << cc << R"(" param="kv_t519_depth_s"/>)";
+
+    const auto file = scratch().getChildFile ("Depth.t519midi");
+    file.replaceWithText ("<T519MIDIMAP>" + xml + "</T519MIDIMAP>");
+    editor->loadMidiMappings (file);
+    panel().refresh();
+
+    // In controller order, Depth's first row comes after CC 12.
+    constexpr int depthRow = 3;
+    ASSERT_EQ (panel().getVisibleRows().at (depthRow).displayName, "Depth");
+
+    constexpr int rim = 4;
+    const auto picture = [this] (const juce::Component& overlay)
+    {
+        window->moveAway();
+        return window->snapshot().getClippedImage (editor->getLocalArea (&overlay, overlay.getLocalBounds()));
+    };
+
+    for (const auto width : { 910, 1820 })
+    {
+        setWidth (width);
+
+        // With the same row selected behind both questions.
+        clickCell (Panel::clearColumn, depthRow);
+        window->click (button ("Cancel"));
+        window->click (button ("Clear All"));
+        const auto& overlay = *button ("Delete").getParentComponent();
+        const auto shortQuestion = picture (overlay);
+        window->click (button ("Cancel"));
+
+        clickCell (Panel::clearColumn, depthRow);
+        const auto longQuestion = picture (overlay);
+        EXPECT_TRUE (overlay.getDescription().endsWith ("CC 39, CC 40 and CC 41"));
+
+        // The box is centred, so its top lies as far above the middle as its bottom, below the buttons, lies below it.
+        const auto deleteButton = button ("Delete").getBounds(), cancelButton = button ("Cancel").getBounds();
+        const auto textArea = juce::Rectangle<int>::leftTopRightBottom (deleteButton.getX(),
+                                                                        overlay.getHeight() - deleteButton.getBottom(),
+                                                                        cancelButton.getRight(), deleteButton.getY());
+
+        // Its rim shows what is behind, which may have been painted afresh in between.
+        juce::Rectangle<int> text;
+
+        for (int y = rim; y < longQuestion.getHeight() - rim; ++y)
+            for (int x = rim; x < longQuestion.getWidth() - rim; ++x)
+                if (longQuestion.getPixelAt (x, y) != shortQuestion.getPixelAt (x, y))
+                    text = text.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : text.getUnion ({ x, y, 1, 1 });
+
+        EXPECT_TRUE (textArea.contains (text)) << width << ": " << text.toString() << " in " << textArea.toString();
+        window->click (button ("Cancel"));
+    }
+}
+
+TEST (RemoveQuestion, NamesWhatFitsWithEachControllerWholeAndCountsTheRest)
+{
+    const auto font = compat::font (15.0f);
+
+    for (const auto width : { 194.0f, 272.0f, 600.0f })
+    {
+        for (const auto count : { 1, 10, 22 })
+        {
+            juce::StringArray controllers;
+
+            for (int cc = 20; cc < 20 + count; ++cc)
+                controllers.add ("CC " + juce::String (cc));
+
+            const auto lines =
+                t519p::layOutQuestion ("Remove these MIDI mappings?\n\nDepth   ", controllers, font, width, 4);
+            const auto all = lines.joinIntoString (" ");
+            const auto label = juce::String (width) + " " + juce::String (count) + ": " + all;
+            int named = 0;
+
+            for (auto at = all.indexOf ("CC "); at >= 0; at = all.indexOf (at + 1, "CC "))
+                ++named;
+
+            const auto more =
+                all.fromLastOccurrenceOf (" and ", false, false).upToFirstOccurrenceOf (" more", false, false);
+
+            EXPECT_LE (lines.size(), 4) << label;
+            EXPECT_EQ (named + (all.endsWith (" more") ? more.getIntValue() : 0), count) << label;
+
+            for (const auto& line : lines)
+                EXPECT_FALSE (line.endsWith ("CC")) << label;
+        }
     }
 }
 
