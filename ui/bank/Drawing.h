@@ -27,6 +27,19 @@ inline Scale rowScale (int rowHeight)
 void paintBox (juce::Graphics&, juce::Rectangle<float> area, juce::Colour fill, juce::Colour outline,
                float cornerRadius, float thickness);
 
+/** Lays the text out in lines no wider than `width`, broken between words and `lineHeight` apart, with the top of the
+    first line at 0. */
+juce::GlyphArrangement wrapText (const juce::String&, const juce::Font&, float width, float lineHeight,
+                                 juce::Justification = juce::Justification::left);
+
+/** How many lines wrapText makes of the text; 0 for none. */
+int countLines (const juce::String&, const juce::Font&, float width, float lineHeight);
+
+/** Draws the text as wrapText lays it out, from the top of the area. When it needs more room than the area has, it is
+    fitted into the area instead, squeezed or cut, and the result is false. */
+bool drawWrapped (juce::Graphics&, const juce::String&, const juce::Font&, juce::Rectangle<int> area, float lineHeight,
+                  juce::Justification = juce::Justification::left);
+
 /** Sets a field's text in a font of this many units, with margins to match. */
 void scaleTextField (juce::TextEditor&, Scale, float fontHeight);
 } // namespace bank

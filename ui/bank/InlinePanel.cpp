@@ -98,8 +98,18 @@ void KVBankBrowser::InlinePanel::layOutButtons (juce::Rectangle<int> area)
     okButton.setBounds (row.removeFromRight (scale (buttonWidth)));
 }
 
+void KVBankBrowser::InlinePanel::paintSentence (juce::Graphics& g, const juce::String& text, const juce::Font& font,
+                                                juce::Rectangle<int> area, float lineHeight,
+                                                juce::Justification justification)
+{
+    if (! bank::drawWrapped (g, text, font, area, lineHeight, justification))
+        textsCutShort.addIfNotAlreadyThere (text);
+}
+
 void KVBankBrowser::InlinePanel::paint (juce::Graphics& g)
 {
+    textsCutShort.clear();
+
     const auto scale = getScale();
     bank::paintBox (g, getLocalBounds().toFloat(), uiPalette().panelFill, uiPalette().outline,
                     scale.exact (cornerRadius), scale.exact (outlineThickness));

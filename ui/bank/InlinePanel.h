@@ -23,6 +23,9 @@ public:
     /** Return is OK and Escape is CANCEL. The keys that would work the lists behind the panel are swallowed. */
     bool handleKey (const juce::KeyPress&);
 
+    /** The sentences that did not fit their place when the panel was last painted. */
+    const juce::StringArray& getTextsCutShort() const noexcept { return textsCutShort; }
+
     void paint (juce::Graphics&) override;
     void mouseUp (const juce::MouseEvent&) override;
 
@@ -37,6 +40,10 @@ protected:
     /** Puts the buttons into the bottom right corner of the area. */
     void layOutButtons (juce::Rectangle<int> area);
 
+    /** Draws a sentence in lines from the top of the area, and remembers it if it does not fit there. */
+    void paintSentence (juce::Graphics&, const juce::String&, const juce::Font&, juce::Rectangle<int> area,
+                        float lineHeight, juce::Justification);
+
     EdgeButtonLAF edgeLook;
     juce::TextButton okButton { "OK" }, cancelButton { "CANCEL" };
 
@@ -46,5 +53,6 @@ private:
     const int designWidth;
     std::function<void()> onOk;
     OpeningClickGuard openingClickGuard;
+    juce::StringArray textsCutShort;
     juce::Component::SafePointer<juce::Component> focusBeforeOpening;
 };

@@ -198,6 +198,13 @@ void KVBankBrowser::hideSavePanel()
     savePanel->dismiss();
 }
 
+juce::StringArray KVBankBrowser::getPanelTextsCutShort() const
+{
+    return warningPanel->isVisible() ? warningPanel->getTextsCutShort()
+           : savePanel->isVisible()  ? savePanel->getTextsCutShort()
+                                     : juce::StringArray();
+}
+
 bool KVBankBrowser::isPanelShowing() const
 {
     return savePanel->isVisible() || warningPanel->isVisible();

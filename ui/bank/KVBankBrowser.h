@@ -61,6 +61,9 @@ public:
     /** Shows the sentence in the status strip, or hands it to onMessage while the browser is hidden. */
     void showStatus (const juce::String& text);
 
+    /** The sentences of the open panel that did not fit their place when it was last painted. */
+    juce::StringArray getPanelTextsCutShort() const;
+
     /** True from the start of a background pass until its result has been posted. */
     bool isScanning() const;
 

@@ -15,7 +15,7 @@ constexpr float lockWidth = 26, counterWidth = 56;
 constexpr float labelFontHeight = 10, fieldFontHeight = 14;
 
 constexpr float hintLineFromBottom = 52, hintLineHeight = 16, hintLineFontHeight = 12;
-constexpr float noteGapAbove = 4, noteGapBelow = 2, noteFontHeight = 10, noteLineHeight = 12, noteSqueeze = 0.85f;
+constexpr float noteGapAbove = 4, noteGapBelow = 2, noteFontHeight = 10, noteLineHeight = 12;
 
 struct Form
 {
@@ -179,13 +179,26 @@ void KVBankBrowser::SavePanel::resized()
     layOutButtons (area);
 }
 
+juce::Rectangle<int> KVBankBrowser::SavePanel::hintLineArea() const
+{
+    // Just above the buttons, and as many lines high as the sentence needs.
+    const auto scale = getScale();
+    const auto width = std::max (0, getWidth() - 2 * scale (sideMargin));
+    const auto lines = bank::countLines (hintLine, compat::font (scale.exact (hintLineFontHeight)), (float) width,
+                                         scale.exact (hintLineHeight));
+    const auto bottom = getHeight() - scale (hintLineFromBottom) + scale (hintLineHeight);
+
+    return juce::Rectangle<int> (scale (sideMargin), 0, width, bottom)
+        .removeFromBottom (juce::roundToInt ((float) std::max (1, lines) * scale.exact (hintLineHeight)));
+}
+
 juce::Rectangle<int> KVBankBrowser::SavePanel::noteArea() const
 {
     const auto scale = getScale();
 
     return getLocalBounds()
         .reduced (scale (sideMargin), 0)
-        .withTrimmedBottom (scale (hintLineFromBottom) + scale (noteGapBelow))
+        .withBottom (hintLineArea().getY() - scale (noteGapBelow))
         .withTop (tagsField.getBottom() + scale (noteGapAbove));
 }
 
@@ -197,16 +210,14 @@ void KVBankBrowser::SavePanel::paint (juce::Graphics& g)
     const auto note = noteArea();
 
     g.setColour (uiPalette().textSecondary);
-    g.setFont (compat::font (scale.exact (hintLineFontHeight)));
-    g.drawText (hintLine, note.withY (getHeight() - scale (hintLineFromBottom)).withHeight (scale (hintLineHeight)),
-                juce::Justification::centredLeft);
+    const auto hintFont = compat::font (scale.exact (hintLineFontHeight));
+    const auto hintLineGap = (scale.exact (hintLineHeight) - hintFont.getHeight()) / 2;
+    paintSentence (g, hintLine, hintFont, hintLineArea().withTrimmedTop (juce::roundToInt (hintLineGap)),
+                   scale.exact (hintLineHeight), juce::Justification::left);
 
     if (note.getHeight() >= scale (noteFontHeight))
-    {
-        const auto lines = std::max (1, (int) ((float) note.getHeight() / scale.exact (noteLineHeight)));
-        g.setFont (compat::font (scale.exact (noteFontHeight)));
-        g.drawFittedText (fieldHint, note, juce::Justification::topLeft, lines, noteSqueeze);
-    }
+        paintSentence (g, fieldHint, compat::font (scale.exact (noteFontHeight)), note, scale.exact (noteLineHeight),
+                       juce::Justification::left);
 
     if (nameField.isReadOnly() && ! lockArea.isEmpty())
         paintPadlock (g);

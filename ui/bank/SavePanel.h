@@ -39,6 +39,7 @@ private:
     void updateDescriptionCounter();
     void updateTagsCounter();
     juce::Rectangle<int> noteArea() const;
+    juce::Rectangle<int> hintLineArea() const;
     void paintPadlock (juce::Graphics&) const;
 
     juce::Label nameLabel, descriptionLabel { {}, "DESCRIPTION" }, tagsLabel { {}, "TAGS (comma separated)" };

@@ -8,7 +8,6 @@ namespace
 constexpr int panelWidth = 576;
 constexpr float sideMargin = 16, topMargin = 12, roomForButtons = 32;
 constexpr float messageFontHeight = 12;
-constexpr int maxMessageLines = 4;
 } // namespace
 
 KVBankBrowser::WarningInlinePanel::WarningInlinePanel() : InlinePanel ("warningPanel", panelWidth) {}
@@ -41,8 +40,8 @@ void KVBankBrowser::WarningInlinePanel::paint (juce::Graphics& g)
     InlinePanel::paint (g);
 
     const auto scale = getScale();
+    const auto font = compat::font (scale.exact (messageFontHeight));
     g.setColour (uiPalette().textPrimary);
-    g.setFont (compat::font (scale.exact (messageFontHeight)));
-    g.drawFittedText (getTitle(), contentArea().withTrimmedBottom (scale (roomForButtons)),
-                      juce::Justification::centredTop, maxMessageLines);
+    paintSentence (g, getTitle(), font, contentArea().withTrimmedBottom (scale (roomForButtons)), font.getHeight(),
+                   juce::Justification::centred);
 }

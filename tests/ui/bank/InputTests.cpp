@@ -433,6 +433,63 @@ TEST_F (Browser, AReturnJustAfterTheFormClosesThrowsNoSettingsAway)
     EXPECT_FALSE (browser.isVisible());
 }
 
+TEST_F (Browser, EverySentenceOfTheFormsAndQuestionsCanBeReadWhole)
+{
+    putPreset ("Strings and Brass/Slow Evening Strings");
+    putPreset ("Strings and Brass/Warm Horns");
+    putFile (folder ("Strings and Brass/notes.txt"));
+    open();
+
+    const auto fromMenu = [this] (std::function<TestWindow::Spot()> spot, const char* item)
+    {
+        return [this, spot, item]
+        {
+            window.rightClick (spot());
+            choose (item);
+        };
+    };
+
+    const auto strings = [this] { return category ("Strings"); };
+    const auto evening = [this] { return row ("Slow Evening Strings"); };
+    const std::pair<const char*, std::function<void()>> openings[] {
+        { "new folder", [this] { clickButton ("NEW FOLDER"); } },
+        { "rename folder", fromMenu (strings, "Rename folder...") },
+        { "delete folder", fromMenu (strings, "Delete folder (2 presets)...") },
+        { "save as", [this] { clickButton ("SAVE AS"); } },
+        { "rename", fromMenu (evening, "Rename...") },
+        { "edit", fromMenu (evening, "Edit description and tags...") },
+        { "delete", fromMenu (evening, "Delete") },
+    };
+
+    for (const auto width : { 910, 1820 })
+    {
+        frame.setSize (width, width * 505 / 910);
+        browser.setBounds (
+            frame.getLocalBounds().reduced (width * 95 / 910, width * 30 / 910).withHeight (width * 440 / 910));
+        click (strings());
+
+        for (const auto& [what, opening] : openings)
+        {
+            opening();
+            const auto label = juce::String (what) + " at " + juce::String (width);
+            ASSERT_TRUE (isFormOpen() || question().isNotEmpty()) << label;
+
+            // The explanation of each field, too, as the pointer rests on it.
+            for (const auto* field : { "name", "description", "tags", "" })
+            {
+                if (*field != 0)
+                    window.moveTo (findChild (browser, field));
+
+                tick();
+                window.snapshot();
+                EXPECT_EQ (browser.getPanelTextsCutShort().joinIntoString ("|"), "") << label << " " << field;
+            }
+
+            press (Key::escapeKey);
+        }
+    }
+}
+
 TEST_F (Browser, AClickOutsideClosesItAndReachesNothingElse)
 {
     open();
