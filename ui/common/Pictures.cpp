@@ -1,5 +1,7 @@
 #include "ui/common/Pictures.h"
 
+#include "ui/common/PngStream.h"
+
 #include <BinaryData.h>
 #include <juce_events/juce_events.h>
 
@@ -73,6 +75,22 @@ constexpr juce::uint64 bitOf (Picture picture)
 
 juce::uint64 withheld = 0;
 
+/** Crops each frame as soon as its rows are decoded, so that the whole strip is never held. Empty when the picture is
+    missing or cannot be read.
+*/
+FilmstripFrames decodeFrames (const PictureFile& file)
+{
+    FilmstripFrames cut;
+    const auto read = decodePngInBands (bytesOf (file), file.frameCount,
+                                        [&cut] (const juce::Image& frame)
+                                        {
+                                            cut.frameSize = frame.getBounds();
+                                            cut.frames.push_back (crop (frame));
+                                        });
+
+    return read ? cut : FilmstripFrames {};
+}
+
 /** Every picture, decoded and cut into its frames. */
 struct DecodedPictures
 {
@@ -84,7 +102,7 @@ struct DecodedPictures
         {
             for (auto i = next++; i < strips.size(); i = next++)
                 if (findFirstEqual (i) == i)
-                    strips[i] = FilmstripFrames::cut (pictureFiles[i].decode(), pictureFiles[i].frameCount);
+                    strips[i] = decodeFrames (pictureFiles[i]);
         };
 
         // Each future waits for its thread as it goes out of scope, so none runs on into the module's unloading.
@@ -166,11 +184,7 @@ Filmstrip share (const std::shared_ptr<DecodedPictures>& pictures, const Filmstr
 
 juce::Image PictureFile::decode() const
 {
-    const auto bytes = bytesOf (*this);
-    juce::MemoryInputStream stream (bytes.data(), bytes.size(), false);
-
-    // The strips are taller than a graphics card's bitmaps may be, so they stay in ordinary memory.
-    return juce::SoftwareImageType().convert (juce::PNGImageFormat().decodeImage (stream));
+    return decodePng (bytesOf (*this));
 }
 
 std::span<const PictureFile> getPictureFiles()
