@@ -217,15 +217,23 @@ Filmstrip loadWithOverlay (Picture base, Picture overlay, juce::Point<int> posit
         if (under.frames.size() != 1 || over.frames.size() != 1 || under.frames[0].visible.isNull())
             return {};
 
-        const auto& visible = under.frames[0];
-        const auto copy = visible.visible.createCopy();
+        // The base's pixels are shared; only the part that the overlay covers is held apart, with the overlay on it.
+        auto withOverlay = under.frames[0];
+        const auto& overlaid = over.frames[0];
+        const auto covered = (overlaid.bounds + position - withOverlay.bounds.getPosition())
+                                 .getIntersection (withOverlay.visible.getBounds());
 
-        if (over.frames[0].visible.isValid())
-            juce::Graphics (copy).drawImageAt (over.frames[0].visible,
-                                               position.x + over.frames[0].bounds.getX() - visible.bounds.getX(),
-                                               position.y + over.frames[0].bounds.getY() - visible.bounds.getY());
+        if (overlaid.visible.isValid() && ! covered.isEmpty())
+        {
+            withOverlay.patch = withOverlay.visible.getClippedImage (covered).createCopy();
+            withOverlay.patchPosition = covered.getPosition();
+            juce::Graphics (withOverlay.patch)
+                .drawImageAt (overlaid.visible,
+                              position.x + overlaid.bounds.getX() - withOverlay.bounds.getX() - covered.getX(),
+                              position.y + overlaid.bounds.getY() - withOverlay.bounds.getY() - covered.getY());
+        }
 
-        combined = FilmstripFrames { under.frameSize, { { copy, visible.bounds, visible.size } } };
+        combined = FilmstripFrames { under.frameSize, { withOverlay } };
     }
 
     return share (pictures, *combined);

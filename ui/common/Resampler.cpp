@@ -156,6 +156,23 @@ void blendColumns (const float* values, const std::vector<float>& weights, juce:
     for (size_t c = 0; c < sums.size(); ++c)
         pixel[c] = (juce::uint8) std::clamp ((int) (sums[c] + 0.5f), 0, alpha);
 }
+
+/** Puts patch, converted as the picture was, in place of the picture's pixels at position. Nothing else may share them.
+ */
+juce::Image withPatch (juce::Image picture, const juce::Image& patch, juce::Point<int> position)
+{
+    const auto from = patch.convertedToFormat (juce::Image::ARGB);
+    const auto area = from.getBounds().translated (position.x, position.y).getIntersection (picture.getBounds());
+    const juce::Image::BitmapData source (from, juce::Image::BitmapData::readOnly);
+    const juce::Image::BitmapData target (picture, area.getX(), area.getY(), area.getWidth(), area.getHeight(),
+                                          juce::Image::BitmapData::readWrite);
+
+    for (int y = 0; y < target.height; ++y)
+        std::copy_n (source.getPixelPointer (area.getX() - position.x, area.getY() - position.y + y),
+                     target.width * channels, target.getLinePointer (y));
+
+    return picture;
+}
 } // namespace
 
 void PlacedImage::draw (juce::Graphics& g, float pixelScale) const
@@ -202,7 +219,11 @@ PlacedImage resample (const CroppedImage& source, juce::Rectangle<float> pixelAr
     if (source.visible.isNull() || pixelArea.isEmpty())
         return {};
 
-    const auto argb = source.visible.convertedToFormat (juce::Image::ARGB);
+    auto argb = source.visible.convertedToFormat (juce::Image::ARGB);
+
+    if (source.patch.isValid())
+        argb = withPatch (argb == source.visible ? argb.createCopy() : argb, source.patch, source.patchPosition);
+
     const juce::Image::BitmapData from (argb, juce::Image::BitmapData::readOnly);
     const AxisFilter across (source.size.getWidth(), source.bounds.getHorizontalRange(),
                              pixelArea.getHorizontalRange());

@@ -23,6 +23,12 @@ struct CroppedImage
     /** Where visible lies in the whole picture, whose size is size. */
     juce::Rectangle<int> bounds;
     juce::Rectangle<int> size;
+
+    /** Null, or pixels that stand in for those of visible from patchPosition on: a small picture drawn on a large one
+        is held as the large one, which others may share, and the part of it that changed.
+    */
+    juce::Image patch = {};
+    juce::Point<int> patchPosition = {};
 };
 
 /** Keeps the pixels of an ARGB picture that are not fully transparent; any other picture stays whole. What is kept

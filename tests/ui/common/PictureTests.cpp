@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <optional>
 
 TEST (Pictures, AllDecodeWithTheirFrameSizesAndCounts)
@@ -95,4 +99,25 @@ TEST (Pictures, AreLetGoAFewSecondsAfterNothingHoldsThem)
 
     // And decoded again when asked for.
     EXPECT_EQ (loadFilmstrip (Picture::vuInputNeedle).size(), 141);
+}
+
+TEST (Pictures, TheBackgroundWithItsLegendHoldsNoSecondBackground)
+{
+#if defined(__GLIBC__)
+    const auto heapInUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+
+    // Decoded afresh, with the background held alone.
+    releaseUnusedPictures (juce::Time::getMillisecondCounter() + 10 * unusedPicturesLingerMs);
+    const auto background = loadFilmstrip (Picture::background);
+    ASSERT_FALSE (background.isEmpty());
+
+    const auto before = heapInUse();
+    const auto combined = loadWithOverlay (Picture::background, Picture::stereoOverlay, { 300, 200 });
+    ASSERT_FALSE (combined.isEmpty());
+
+    // The legend covers a part of it, and no more than that part is held apart.
+    EXPECT_LT (heapInUse() - before, size_t { 613 * 429 * 4 });
+#else
+    GTEST_SKIP() << "counts the heap by glibc's malloc";
+#endif
 }
