@@ -116,7 +116,7 @@ TEST (Pictures, TheBackgroundWithItsLegendHoldsNoSecondBackground)
     ASSERT_FALSE (combined.isEmpty());
 
     // The legend covers a part of it, and no more than that part is held apart.
-    EXPECT_LT (heapInUse() - before, size_t { 613 * 429 * 4 });
+    EXPECT_LT (heapInUse(), before + 613 * 429 * 4);
 #else
     GTEST_SKIP() << "counts the heap by glibc's malloc";
 #endif
