@@ -185,9 +185,13 @@ TEST_F (HelpStrip, SaysOnceWhereSettingsThatCouldNotBeReadWereKept)
         EXPECT_LT (compat::textWidth (strip().getFont(), strip().getText()), (float) room.getWidth()) << width;
     }
 
-    PluginEditor second (processor);
-    second.refreshTick (now());
-    EXPECT_EQ (findChild<juce::Label> (second, "Help strip").getText(), "");
+    {
+        // Gone before the browser opens, so that its own tick cannot take the next sentence.
+        PluginEditor second (processor);
+        second.refreshTick (now());
+        EXPECT_EQ (findChild<juce::Label> (second, "Help strip").getText(), "");
+    }
+
     tick (HoldMs::important);
     EXPECT_EQ (stripText(), "");
 
