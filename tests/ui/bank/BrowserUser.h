@@ -7,6 +7,7 @@
 #include "ui/bank/KVBankBrowser.h"
 #include "ui/common/MenuHost.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace test
@@ -29,6 +30,16 @@ public:
     void click (TestWindow::Spot);
     void clickButton (const juce::String& text) { click (findButton (browser, text)); }
     void choose (const juce::String& menuItem) { click (findMenuItem (frame, menuItem)); }
+
+    /** An action that right-clicks the spot, found when the action runs, and chooses the item of its menu. */
+    std::function<void()> fromMenu (std::function<TestWindow::Spot()> spot, const juce::String& menuItem)
+    {
+        return [this, spot = std::move (spot), menuItem]
+        {
+            window.rightClick (spot());
+            choose (menuItem);
+        };
+    }
     void press (int keyCode, int modifiers = 0);
     void drag (TestWindow::Spot from, TestWindow::Spot to);
 

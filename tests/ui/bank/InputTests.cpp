@@ -270,15 +270,6 @@ TEST_F (Browser, APanelJustOpenedTakesNoClickOnItsButtonsWithinTheDoubleClickTim
     putPreset ("Sub/A");
     open();
 
-    const auto fromMenu = [this] (std::function<TestWindow::Spot()> spot, const char* item)
-    {
-        return [this, spot, item]
-        {
-            window.rightClick (spot());
-            choose (item);
-        };
-    };
-
     const auto p04 = [this] { return row ("P04"); };
     const std::pair<std::function<void()>, const char*> openings[] {
         { fromMenu (p04, "Rename..."), "OK" },
@@ -439,15 +430,6 @@ TEST_F (Browser, EverySentenceOfTheFormsAndQuestionsCanBeReadWhole)
     putPreset ("Strings and Brass/Warm Horns");
     putFile (folder ("Strings and Brass/notes.txt"));
     open();
-
-    const auto fromMenu = [this] (std::function<TestWindow::Spot()> spot, const char* item)
-    {
-        return [this, spot, item]
-        {
-            window.rightClick (spot());
-            choose (item);
-        };
-    };
 
     const auto strings = [this] { return category ("Strings"); };
     const auto evening = [this] { return row ("Slow Evening Strings"); };
