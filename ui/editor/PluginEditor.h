@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WindowErrors.h"
 #include "processor/PluginProcessor.h"
 #include "ui/bank/KVBankBar.h"
 #include "ui/bank/KVBankBrowser.h"
@@ -50,6 +51,9 @@ public:
     void timerCallback (int timerId) override;
 
 private:
+    // Before any window of the editor exists, and after the last one is gone.
+    platform::WindowErrorShield windowErrorShield;
+
     PluginProcessor& processor;
 
     //== The frame: PluginEditor.cpp ===================================================================================
