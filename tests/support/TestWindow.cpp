@@ -263,6 +263,18 @@ void TestWindow::holdModifiers (int flags)
     test::pumpMessages();
 }
 
+void TestWindow::loseFocus()
+{
+    peer().handleFocusLoss();
+    test::pumpMessages();
+}
+
+void TestWindow::regainFocus()
+{
+    peer().handleFocusGain();
+    test::pumpMessages();
+}
+
 bool TestWindow::pressKey (const juce::KeyPress& key)
 {
     const auto held = std::exchange (juce::ModifierKeys::currentModifiers, key.getModifiers().withFlags (buttons));

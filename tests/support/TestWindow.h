@@ -63,6 +63,11 @@ public:
     /** Holds these of Shift, Ctrl and Alt (juce::ModifierKeys flags) down until the next call; 0 lets go. */
     void holdModifiers (int flags);
 
+    /** The window loses the keyboard focus to another, and gets it back, as some window managers make it do at every
+        press. */
+    void loseFocus();
+    void regainFocus();
+
     /** Returns false for a key that nothing used, which is one that a host would get. */
     bool pressKey (const juce::KeyPress&);
     bool pressKey (int keyCode);

@@ -4,6 +4,7 @@
 #include "processor/PluginProcessor.h"
 #include "ui/bank/KVBankBar.h"
 #include "ui/bank/KVBankBrowser.h"
+#include "ui/common/ClickedFieldFocus.h"
 #include "ui/common/MenuHost.h"
 #include "ui/editor/HamburgerButton.h"
 #include "ui/editor/HeadIcon.h"
@@ -217,6 +218,9 @@ private:
     // The blurred picture that stands in for the hidden children; null unless About or the MIDI panel is open.
     juce::Image overlayBackdrop;
     std::vector<juce::Component*> hiddenChildren;
+
+    //== Focus =========================================================================================================
+    ClickedFieldFocus clickedFieldFocus { *this };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)
 };
