@@ -50,6 +50,7 @@ WindowErrorShield::WindowErrorShield()
     // Makes JUCE's connection, when there is none yet.
     const auto* windowSystem = juce::XWindowSystem::getInstance();
 
+    // Ours may still stand behind a handler that was put over it: installed again, it would hand errors round a loop.
     if (shields++ > 0 || windowSystem->getDisplay() == nullptr || replacedHandler.load() != nullptr)
         return;
 
