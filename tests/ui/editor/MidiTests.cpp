@@ -193,6 +193,17 @@ TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
     expectMessage (keepsTrying, 4000, [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
 }
 
+TEST_F (MidiLearn, SaysHowManyEntriesOfALoadedFileWereLeftOut)
+{
+    const auto file = scratch().getChildFile ("Odd.t519midi");
+    file.replaceWithText (R"(<T519MIDIMAP><map cc="300" param="kv_t519_drive_s"/><map cc="7" param="kv_t519_sag_s"/>
+        <map cc="9" param="kv_t519_unknown"/></T519MIDIMAP>)");
+
+    expectMessage ("MIDI - loaded, but 2 entries of that file could not be used and were left out.", 4000,
+                   [&] { editor->loadMidiMappings (file); });
+    EXPECT_EQ (map.getControllerFor (ParamIDs::sag), 7);
+}
+
 TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
 {
     lockFile (MidiLearnMap::getCurrentFile());
