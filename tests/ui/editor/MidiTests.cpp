@@ -353,11 +353,20 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
     window->click (button ("Delete"));
     EXPECT_THAT (listedControllers(), ElementsAre (7, 12));
 
+    // Meanwhile another instance learns a controller that this one never shows.
+    {
+        PluginProcessor other;
+        other.midiLearnMap.arm (ParamIDs::mix);
+        other.midiLearnMap.handleController (9, 0);
+        ASSERT_TRUE (other.midiLearnMap.saveCurrentIfDirty());
+    }
+
     window->click (button ("Clear All"));
-    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(), "Remove ALL 2 MIDI mappings?");
+    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(),
+               "Remove ALL 2 MIDI mappings shown here?\n\nCC 7 and CC 12");
     window->click (button ("Delete"));
     EXPECT_THAT (listedControllers(), IsEmpty());
-    EXPECT_EQ (countMappingsOfANewInstance(), 0u);
+    EXPECT_EQ (countMappingsOfANewInstance(), 1u);
 
     window->click (button ("Clear All"));
     EXPECT_ANY_THROW (button ("Delete"));
