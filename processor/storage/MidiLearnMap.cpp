@@ -274,8 +274,8 @@ std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (const C
                       : MidiMapFile::parse (*reading.bytes, learnable()).value_or (MidiMapFile::Contents());
 
     if (reading.setAsideAs.isNotEmpty())
-        SettingsFile::keepNotice ("MIDI - could not read the current mappings, so the old file was renamed \""
-                                  + reading.setAsideAs + "\". They start again from this instance's.");
+        SettingsFile::keepNotice ("MIDI - could not read the mappings file, so it was renamed \"" + reading.setAsideAs
+                                  + "\" and a new one begun.");
 
     auto merged = MidiMapFile::merge (stored, mine);
     merged.entriesLeftOut = 0;

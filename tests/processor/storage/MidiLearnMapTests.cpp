@@ -305,8 +305,8 @@ TEST_F (MidiLearn, ACurrentFileThatCannotBeReadIsKeptBesideAFreshOne)
         EXPECT_EQ (test::bytesOf (folder.getChildFile (name)), broken) << name;
         EXPECT_EQ (mappingsOfANewInstance(), "7=mix 20=depth");
         EXPECT_EQ (SettingsFile::takeSetAsideNotice(),
-                   juce::String ("MIDI - could not read the current mappings, so the old file was renamed \"") + name
-                       + "\". They start again from this instance's.");
+                   juce::String ("MIDI - could not read the mappings file, so it was renamed \"") + name
+                       + "\" and a new one begun.");
         EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "");
         map.forget ("mix");
         ASSERT_TRUE (map.saveCurrentIfDirty());
