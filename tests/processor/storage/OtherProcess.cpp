@@ -39,6 +39,11 @@ int learn (int first, int count, juce::int64 beginAt)
     MidiLearnMap map (processor.tree, {});
     map.rebuild();
 
+    // Asleep until just before, and then to the millisecond.
+    constexpr juce::int64 wakeEarlyMs = 20;
+    juce::Thread::sleep (
+        static_cast<int> (std::max<juce::int64> (0, beginAt - wakeEarlyMs - juce::Time::currentTimeMillis())));
+
     while (juce::Time::currentTimeMillis() < beginAt)
     {
     }
