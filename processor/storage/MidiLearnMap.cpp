@@ -268,10 +268,11 @@ std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (const C
     if (! reading.bytes.has_value())
         return {};
 
-    // A file that was set aside begins again from what this instance last saw in it.
-    auto stored = reading.setAsideAs.isNotEmpty()
-                      ? lastSeen
-                      : MidiMapFile::parse (*reading.bytes, learnable()).value_or (MidiMapFile::Contents());
+    // A file that was set aside, or that a crash left with nothing in it, begins again from what this instance last
+    // saw in it.
+    const auto beginAgain = reading.setAsideAs.isNotEmpty() || file.existsAsFile();
+    auto stored =
+        MidiMapFile::parse (*reading.bytes, learnable()).value_or (beginAgain ? lastSeen : MidiMapFile::Contents());
 
     if (reading.setAsideAs.isNotEmpty())
         SettingsFile::keepNotice ("MIDI - could not read the mappings file, so it was renamed \"" + reading.setAsideAs

@@ -311,6 +311,20 @@ TEST_F (MidiLearn, ACurrentFileThatCannotBeReadIsKeptBesideAFreshOne)
         map.forget ("mix");
         ASSERT_TRUE (map.saveCurrentIfDirty());
     }
+
+    // A crash leaves nothing worth keeping of a file that was being written, but the mappings that it held go on.
+    MidiLearnMap other { processor.tree, "hidden" };
+    other.rebuild();
+    learn (other, "drive", 3);
+    ASSERT_TRUE (other.saveCurrentIfDirty());
+    learn ("bypass", 5);
+    ASSERT_TRUE (map.saveCurrentIfDirty());
+
+    putFile (current, std::string (4096, '\0'));
+    learn ("mix", 7);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "3=drive 5=bypass 7=mix 20=depth");
+    EXPECT_FALSE (folder.getChildFile ("Current.t519midi (3).unreadable").exists());
 }
 
 TEST_F (MidiLearn, AFileWrittenByHandReplacesTheMapAndBecomesTheCurrentOne)
