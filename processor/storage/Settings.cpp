@@ -209,7 +209,21 @@ juce::String takeSetAsideNotice()
     if (size == sizeWithout && time == timeWithout)
         return {};
 
+    // A first look that neither waits nor sets anything aside, so that a tick never stops while the file is written.
+    // A file that it cannot read is left to the next access that needs the settings.
+    const auto glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
     juce::String sentence;
+
+    if (! glance.has_value() || ! glance->containsKey (noticesKey))
+    {
+        if (glance.has_value())
+        {
+            sizeWithout = size;
+            timeWithout = time;
+        }
+
+        return {};
+    }
 
     update (
         [&] (juce::PropertySet& settings)
