@@ -69,15 +69,22 @@ Reading read (const juce::File& file, juce::int64 maxBytes,
     const auto firstLook = lookAt (file);
     const auto firstBytes = PresetFile::readWholeFile (file, maxBytes);
 
-    if (const auto verdict = judge (firstBytes); verdict != Verdict::unreadable)
-        return reading (firstBytes, verdict);
+    const auto firstVerdict = judge (firstBytes);
+
+    // A program that rewrites the file in place first empties it, so an empty file that is there is looked at twice
+    // too.
+    if (firstVerdict == Verdict::readable || firstVerdict == Verdict::heldElsewhere || ! file.existsAsFile())
+        return reading (firstBytes, firstVerdict);
 
     pauseBeforeRereading();
     const auto bytes = PresetFile::readWholeFile (file, maxBytes);
 
-    // Now whole, or still being written.
+    // Still being written, unless it is whole now.
     if (lookAt (file) != firstLook || bytes != firstBytes)
-        return reading (bytes, judge (bytes));
+        return reading (bytes, judge (bytes) == Verdict::readable ? Verdict::readable : Verdict::heldElsewhere);
+
+    if (firstVerdict == Verdict::empty)
+        return reading (bytes, firstVerdict);
 
     if (auto name = moveAside (file); name.isNotEmpty())
         return { juce::MemoryBlock(), name };

@@ -30,8 +30,9 @@ struct Reading
     juce::String setAsideAs;
 };
 
-/** Reads the whole file for `isReadable`. A file that it cannot read, or that is larger than `maxBytes`, is read
-    again after pauseBeforeRereading, and is moved aside only when it is still the same and still cannot be read.
+/** Reads the whole file for `isReadable`. A file that it cannot read, that is larger than `maxBytes` or that is there
+    but holds nothing, is read again after pauseBeforeRereading: when it changed meanwhile, another program is writing
+    it. It is moved aside only when it is still the same and still cannot be read.
 */
 Reading read (const juce::File& file, juce::int64 maxBytes,
               const std::function<bool (const juce::MemoryBlock&)>& isReadable);

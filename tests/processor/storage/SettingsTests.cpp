@@ -113,8 +113,10 @@ TEST_F (Settings, AFileThatIsBeingWrittenIsNeverSetAside)
 {
     constexpr size_t bytesAtATime = 40;
     const auto whole = stored ("1", "0");
-    auto written = bytesAtATime;
-    test::putFile (file, whole.substr (0, written));
+    size_t written = 0;
+
+    // First it empties the file.
+    test::putFile (file, "");
 
     // The other program writes more while this one waits.
     SetAside::pauseBeforeRereading = [&]
