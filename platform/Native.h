@@ -18,6 +18,12 @@ bool replaceTarget (const juce::TemporaryFile& temporary);
 
 bool moveToTrash (const juce::File& item);
 
+/** Takes the lock that the file stands for, creating it when missing, without waiting. A handle for unlock, or
+    FileLock::noHandle when another holds it or the file cannot be opened.
+*/
+juce::int64 tryLock (const juce::File& lockFile);
+void unlock (juce::int64 handle);
+
 void open (const juce::File& item);
 void open (const juce::URL& url);
 void reveal (const juce::File& item);

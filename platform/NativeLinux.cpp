@@ -1,3 +1,4 @@
+#include "platform/FileLock.h"
 #include "platform/Files.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/LetterCase.h"
@@ -10,6 +11,7 @@
 #include <cwctype>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,6 +129,32 @@ bool native::replaceTarget (const juce::TemporaryFile& temporary)
 bool native::moveToTrash (const juce::File& item)
 {
     return moveToFreedesktopTrash (item, childOf (commonDocumentsFolder(), "Trash"));
+}
+
+juce::int64 native::tryLock (const juce::File& lockFile)
+{
+    // A lock file that is already there can be locked in a folder that takes no new file.
+    auto descriptor = ::open (pathOf (lockFile), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+
+    if (descriptor < 0)
+        descriptor = ::open (pathOf (lockFile), O_RDONLY | O_CLOEXEC);
+
+    if (descriptor < 0)
+        return FileLock::noHandle;
+
+    // flock, unlike fcntl's locks, also keeps apart two holders in one process.
+    if (flock (descriptor, LOCK_EX | LOCK_NB) != 0)
+    {
+        ::close (descriptor);
+        return FileLock::noHandle;
+    }
+
+    return descriptor;
+}
+
+void native::unlock (juce::int64 handle)
+{
+    ::close (static_cast<int> (handle));
 }
 
 void native::open (const juce::File& item)

@@ -1,3 +1,4 @@
+#include "platform/FileLock.h"
 #include "platform/Files.h"
 #include "platform/LetterCase.h"
 #include "platform/Native.h"
@@ -101,6 +102,37 @@ bool native::replaceTarget (const juce::TemporaryFile& temporary)
 bool native::moveToTrash (const juce::File& item)
 {
     return item.moveToTrash() && ! item.exists();
+}
+
+juce::int64 native::tryLock (const juce::File& lockFile)
+{
+    constexpr DWORD shareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    auto file = CreateFileW (pathOf (lockFile), GENERIC_READ | GENERIC_WRITE, shareAll, nullptr, OPEN_ALWAYS,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+
+    // A lock file that is already there can be locked in a folder that takes no new file.
+    if (file == INVALID_HANDLE_VALUE)
+        file = CreateFileW (pathOf (lockFile), GENERIC_READ, shareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+
+    if (file == INVALID_HANDLE_VALUE)
+        return FileLock::noHandle;
+
+    OVERLAPPED firstByte {};
+
+    if (! LockFileEx (file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &firstByte))
+    {
+        CloseHandle (file);
+        return FileLock::noHandle;
+    }
+
+    return reinterpret_cast<juce::int64> (file);
+}
+
+void native::unlock (juce::int64 handle)
+{
+    // Closing the handle lets the lock go.
+    CloseHandle (reinterpret_cast<HANDLE> (handle));
 }
 
 void native::open (const juce::File& item)

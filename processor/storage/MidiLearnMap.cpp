@@ -1,23 +1,26 @@
 #include "processor/storage/MidiLearnMap.h"
 
+#include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"
 #include "processor/storage/Identity.h"
+#include "processor/storage/SetAside.h"
+#include "processor/storage/Settings.h"
 #include "processor/storage/XmlGuard.h"
 
 #include <algorithm>
 
 namespace
 {
-constexpr auto rootTag = "T519MIDIMAP";
-constexpr auto mappingTag = "map";
-constexpr auto controllerAttribute = "cc";
-constexpr auto parameterAttribute = "param";
-
 constexpr float maxControllerValue = 127.0f;
 
 // At most 63 calls of a 30 ms timer, about two seconds, between two tries.
 constexpr int maxRetryDoublings = 6;
+
+// Another instance holds the lock only to read, merge and write one small file; a failure is tried again later.
+constexpr int lockTimeoutMs = 500;
+
+constexpr juce::int64 ownTimes = 0;
 } // namespace
 
 MidiLearnMap::MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String idToLeaveOut)
@@ -26,7 +29,8 @@ MidiLearnMap::MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::Stri
     for (auto& slot : ccToParameter)
         slot = none;
 
-    slotsAtLastReadOrWrite.fill (none);
+    for (auto& time : changeTimes)
+        time = 0;
 }
 
 void MidiLearnMap::rebuild()
@@ -46,15 +50,19 @@ void MidiLearnMap::rebuild()
         }
     }
 
-    // When the current file gives nothing, all that this instance holds is its own to write there.
-    slotsAtLastReadOrWrite.fill (none);
+    lastSeen = {};
 
-    if (loadFromFile (getCurrentFile()))
-        slotsAtLastReadOrWrite = currentSlots();
-    else
-        loadFromFile (getDefaultFile());
+    if (const auto stored = MidiMapFile::read (getCurrentFile(), learnable()))
+    {
+        take (*stored, ownTimes);
+        lastSeen = *stored;
+    }
+    else if (const auto defaults = MidiMapFile::read (getDefaultFile(), learnable()))
+    {
+        // When the current file gives nothing, what this instance holds is a change of its own, made now.
+        take (*defaults, MidiMapFile::nextChangeTime());
+    }
 
-    replaceWholeFile = false;
     dirty = false;
 }
 
@@ -69,8 +77,9 @@ void MidiLearnMap::handleController (int cc, int value)
 
     if (const auto armed = armedParameter.exchange (none); armed != none)
     {
-        unassign (armed);
-        slot = armed;
+        const auto time = MidiMapFile::nextChangeTime();
+        unassign (armed, time);
+        assign (static_cast<size_t> (cc), armed, time);
         dirty = true;
     }
 
@@ -100,36 +109,54 @@ bool MidiLearnMap::isArmed (const juce::String& id) const
     return index != none && armedParameter == index;
 }
 
-bool MidiLearnMap::unassign (int parameterIndex)
+bool MidiLearnMap::unassign (int parameterIndex, juce::int64 changeTime)
 {
     auto hadController = false;
 
-    for (auto& slot : ccToParameter)
-        if (auto expected = parameterIndex; slot.compare_exchange_strong (expected, none))
+    for (size_t cc = 0; cc < ccToParameter.size(); ++cc)
+    {
+        if (auto expected = parameterIndex; ccToParameter[cc].compare_exchange_strong (expected, none))
+        {
+            changeTimes[cc] = changeTime;
             hadController = true;
+        }
+    }
 
     return hadController;
 }
 
+void MidiLearnMap::assign (size_t cc, int parameterIndex, juce::int64 changeTime)
+{
+    ccToParameter[cc] = parameterIndex;
+    changeTimes[cc] = changeTime;
+}
+
 void MidiLearnMap::forget (const juce::String& id)
 {
-    if (const auto index = indexOf (id); index != none && unassign (index))
+    if (const auto index = indexOf (id); index != none && unassign (index, MidiMapFile::nextChangeTime()))
         dirty = true;
+}
+
+void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
+{
+    const auto time = MidiMapFile::nextChangeTime();
+
+    for (const auto& [cc, id] : mappings)
+    {
+        auto expected = indexOf (id);
+
+        if (juce::isPositiveAndBelow (cc, numControllers) && expected != none
+            && ccToParameter[static_cast<size_t> (cc)].compare_exchange_strong (expected, none))
+        {
+            changeTimes[static_cast<size_t> (cc)] = time;
+            dirty = true;
+        }
+    }
 }
 
 void MidiLearnMap::clearAll()
 {
-    auto hadAny = false;
-
-    for (auto& slot : ccToParameter)
-        if (slot.exchange (none) != none)
-            hadAny = true;
-
-    if (hadAny)
-    {
-        replaceWholeFile = true;
-        dirty = true;
-    }
+    clear (getMappings());
 }
 
 std::vector<MidiLearnMap::Mapping> MidiLearnMap::getMappings() const
@@ -158,68 +185,106 @@ int MidiLearnMap::indexOf (const juce::String& id) const
     return found != parameterIds.end() ? static_cast<int> (found - parameterIds.begin()) : none;
 }
 
-MidiLearnMap::Slots MidiLearnMap::currentSlots() const
+MidiLearnMap::Controllers MidiLearnMap::currentControllers() const
 {
-    Slots slots;
-    std::copy (ccToParameter.begin(), ccToParameter.end(), slots.begin());
-    return slots;
-}
+    Controllers controllers;
 
-std::optional<MidiLearnMap::Slots> MidiLearnMap::readSlots (const juce::File& file) const
-{
-    const auto document = PresetFile::parsePlainXml (PresetFile::readWholeFile (file)).element;
-
-    if (document == nullptr || ! PresetFile::hasTag (*document, rootTag))
-        return {};
-
-    Slots slots;
-    slots.fill (none);
-
-    for (const auto* mapping : document->getChildIterator())
+    for (size_t cc = 0; cc < controllers.size(); ++cc)
     {
-        const auto cc = mapping->getIntAttribute (controllerAttribute, none);
-        const auto index = indexOf (mapping->getStringAttribute (parameterAttribute));
-
-        if (PresetFile::hasTag (*mapping, mappingTag) && juce::isPositiveAndBelow (cc, numControllers) && index != none)
-            slots[static_cast<size_t> (cc)] = index;
+        const auto time = changeTimes[cc].load();
+        const auto index = ccToParameter[cc].load();
+        controllers[cc] = { juce::isPositiveAndBelow (index, parameterIds.size()) ? parameterIds[(size_t) index] : "",
+                            time };
     }
 
-    return slots;
+    return controllers;
 }
 
-bool MidiLearnMap::writeSlots (const juce::File& file, const Slots& slots) const
+MidiMapFile::Learnable MidiLearnMap::learnable() const
 {
-    juce::XmlElement document (rootTag);
+    return [this] (const juce::String& id) { return indexOf (id) != none; };
+}
 
-    for (size_t cc = 0; cc < slots.size(); ++cc)
+MidiMapFile::Contents MidiLearnMap::withoutTimes() const
+{
+    MidiMapFile::Contents contents;
+
+    for (const auto& [cc, id] : getMappings())
+        contents.controllers[static_cast<size_t> (cc)].parameterId = id;
+
+    return contents;
+}
+
+void MidiLearnMap::take (const MidiMapFile::Contents& contents, juce::int64 changeTime)
+{
+    entriesLeftOut = contents.entriesLeftOut + static_cast<int> (contents.others.size());
+
+    for (size_t cc = 0; cc < contents.controllers.size(); ++cc)
     {
-        if (const auto index = slots[cc]; juce::isPositiveAndBelow (index, parameterIds.size()))
-        {
-            auto* mapping = document.createNewChildElement (mappingTag);
-            mapping->setAttribute (controllerAttribute, static_cast<int> (cc));
-            mapping->setAttribute (parameterAttribute, parameterIds[static_cast<size_t> (index)]);
-        }
-    }
+        const auto& [id, time] = contents.controllers[cc];
+        const auto index = indexOf (id);
 
-    return PresetFile::writePlainXml (file, document);
+        if (index == none && id.isNotEmpty())
+            ++entriesLeftOut;
+
+        assign (cc, index, changeTime == ownTimes ? time : changeTime);
+    }
 }
 
 bool MidiLearnMap::saveToFile (const juce::File& file) const
 {
-    return writeSlots (file, currentSlots());
+    return MidiMapFile::write (file, withoutTimes(), false);
 }
 
 bool MidiLearnMap::loadFromFile (const juce::File& file)
 {
-    const auto loaded = readSlots (file);
+    const auto loaded = MidiMapFile::read (file, learnable());
 
     if (! loaded.has_value())
         return false;
 
-    std::copy (loaded->begin(), loaded->end(), ccToParameter.begin());
-    replaceWholeFile = true;
+    take (*loaded, MidiMapFile::nextChangeTime());
     dirty = true;
     return true;
+}
+
+std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (const Controllers& mine)
+{
+    const auto file = getCurrentFile();
+    const auto folder = file.getParentDirectory();
+
+    if (! folder.createDirectory().wasOk())
+        return {};
+
+    const platform::FileLock lock (platform::childOf (folder, "Current.lock"), lockTimeoutMs);
+
+    if (! lock.isHeld())
+        return {};
+
+    const auto reading = SetAside::read (file, PresetFile::maxFileBytes,
+                                         [this] (const juce::MemoryBlock& bytes)
+                                         { return MidiMapFile::parse (bytes, learnable()).has_value(); });
+
+    if (! reading.bytes.has_value())
+        return {};
+
+    // A file that was set aside, or that a crash left with nothing in it, begins again from what this instance last
+    // saw in it.
+    const auto beginAgain = reading.setAsideAs.isNotEmpty() || file.existsAsFile();
+    auto stored =
+        MidiMapFile::parse (*reading.bytes, learnable()).value_or (beginAgain ? lastSeen : MidiMapFile::Contents());
+
+    if (reading.setAsideAs.isNotEmpty())
+        SettingsFile::keepNotice ("MIDI - could not read the mappings file, so it was renamed \"" + reading.setAsideAs
+                                  + "\" and a new one begun.");
+
+    auto merged = MidiMapFile::merge (stored, mine);
+    merged.entriesLeftOut = 0;
+
+    if (! MidiMapFile::write (file, merged, true))
+        return {};
+
+    return merged;
 }
 
 bool MidiLearnMap::saveCurrentIfDirty()
@@ -227,36 +292,23 @@ bool MidiLearnMap::saveCurrentIfDirty()
     if (! dirty.exchange (false))
         return false;
 
-    const auto file = getCurrentFile();
-    const auto mine = currentSlots();
-    auto toWrite = mine;
+    const auto mine = currentControllers();
 
-    // A file that cannot be read is taken to hold what it held when this instance last saw it.
-    if (! replaceWholeFile)
+    if (const auto written = mergeIntoCurrentFile (mine))
     {
-        toWrite = readSlots (file).value_or (slotsAtLastReadOrWrite);
-        const auto changedHere = [&] (size_t cc) { return mine[cc] != slotsAtLastReadOrWrite[cc]; };
-        const auto learnedHere = [&] (int index)
-        {
-            for (size_t cc = 0; cc < mine.size(); ++cc)
-                if (changedHere (cc) && mine[cc] == index)
-                    return true;
-
-            return false;
-        };
-
-        // A learn leaves a parameter one controller, so a parameter learned here leaves the one stored for it.
+        // A change made here that a later one overtook, in another instance, gives way here too.
         for (size_t cc = 0; cc < mine.size(); ++cc)
-            if (changedHere (cc))
-                toWrite[cc] = mine[cc];
-            else if (toWrite[cc] != none && learnedHere (toWrite[cc]))
-                toWrite[cc] = none;
-    }
+        {
+            const auto& stored = written->controllers[cc];
+            const auto changedHere = mine[cc].changedAt > lastSeen.controllers[cc].changedAt;
 
-    if (writeSlots (file, toWrite))
-    {
-        slotsAtLastReadOrWrite = mine;
-        replaceWholeFile = false;
+            if (changedHere && stored.changedAt > mine[cc].changedAt && changeTimes[cc] == mine[cc].changedAt)
+                if (auto expected = indexOf (mine[cc].parameterId);
+                    ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
+                    changeTimes[cc] = stored.changedAt;
+        }
+
+        lastSeen = *written;
         failedWrites = 0;
         callsBeforeRetry = 0;
         failureUnreported = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "processor/storage/MidiMapFile.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
@@ -14,7 +16,7 @@
 class MidiLearnMap
 {
 public:
-    static constexpr int numControllers = 128;
+    static constexpr int numControllers = MidiMapFile::numControllers;
     static constexpr auto fileExtension = ".t519midi";
 
     /** A controller number and the id of the parameter it drives. */
@@ -38,6 +40,11 @@ public:
     bool isArmed (const juce::String& id) const;
 
     void forget (const juce::String& id);
+
+    /** Frees each of these controllers that still drives its parameter, as one change. Another instance's
+        controllers stay in the current file.
+    */
+    void clear (const std::vector<Mapping>& mappings);
     void clearAll();
 
     /** By ascending controller number. */
@@ -51,14 +58,19 @@ public:
 
     bool saveToFile (const juce::File& file) const;
 
-    /** Leaves the map alone when the file is no mapping. Otherwise the whole map is replaced, and so is the current
-        file's at the next write.
+    /** Leaves the map alone when the file is no mapping. Otherwise the whole map is replaced, as one change of every
+        controller, and so is the current file's at the next write.
     */
     bool loadFromFile (const juce::File& file);
 
+    /** Of the file that loadFromFile last took, the entries that no parameter here could take. */
+    int getEntriesLeftOut() const { return entriesLeftOut; }
+
     /** True when there was a change and it was written. After a failed write the change stays due.
-        Other instances share the current file, so only the controllers that this instance changed since it last read
-        or wrote the file are written over what the file holds now; after clearAll or loadFromFile the whole map is.
+        Other instances share the current file. Under a lock between processes, the file is read, each controller
+        keeps its later change, this instance's or the file's, and the result is written. A change of this instance
+        that a later one overtook is then undone here too, so that the instance shows what the file holds. A current
+        file that cannot be read is kept beside a fresh one.
     */
     bool saveCurrentIfDirty();
 
@@ -79,15 +91,20 @@ public:
 private:
     static constexpr int none = -1;
 
-    /** A parameter index, or none, for each controller. */
-    using Slots = std::array<int, numControllers>;
+    using Controllers = std::array<MidiMapFile::Controller, numControllers>;
 
     /** Returns whether the parameter had a controller. */
-    bool unassign (int parameterIndex);
+    bool unassign (int parameterIndex, juce::int64 changeTime);
+    void assign (size_t cc, int parameterIndex, juce::int64 changeTime);
 
-    Slots currentSlots() const;
-    std::optional<Slots> readSlots (const juce::File& file) const;
-    bool writeSlots (const juce::File& file, const Slots& slots) const;
+    /** As this instance holds them now, with the time of each one's last change here. */
+    Controllers currentControllers() const;
+    MidiMapFile::Contents withoutTimes() const;
+    MidiMapFile::Learnable learnable() const;
+    void take (const MidiMapFile::Contents& contents, juce::int64 changeTime);
+
+    /** The current file merged with this instance's changes, as written; nothing when it could not be. */
+    std::optional<MidiMapFile::Contents> mergeIntoCurrentFile (const Controllers& mine);
 
     juce::AudioProcessorValueTreeState& owner;
     const juce::String excludedId;
@@ -96,15 +113,18 @@ private:
     std::vector<juce::RangedAudioParameter*> parameters;
     std::vector<juce::String> parameterIds;
 
-    // Indices into `parameters`.
+    // Indices into `parameters`. Each change sets the slot, then its time, then `dirty`: whoever reads them in the
+    // opposite order sees a time no later than its slot.
     std::array<std::atomic<int>, numControllers> ccToParameter;
+    std::array<std::atomic<juce::int64>, numControllers> changeTimes;
     std::atomic<int> armedParameter { none };
 
     std::atomic<bool> dirty { false };
 
     // Message thread.
-    Slots slotsAtLastReadOrWrite;
-    bool replaceWholeFile = false;
+    /** What the current file held when this instance last read or wrote it. */
+    MidiMapFile::Contents lastSeen;
+    int entriesLeftOut = 0;
     int failedWrites = 0;
     int callsBeforeRetry = 0;
     bool failureUnreported = false;

@@ -1,12 +1,15 @@
 #include "processor/storage/Settings.h"
 
+#include "platform/FileLock.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"
 #include "processor/storage/Identity.h"
+#include "processor/storage/SetAside.h"
 #include "processor/storage/XmlGuard.h"
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <utility>
@@ -23,17 +26,14 @@ constexpr int lineStyle = 2;
 // Far more than the stars of any bank take.
 constexpr juce::int64 maxSettingsBytes = 64 * 1024 * 1024;
 
-constexpr auto setAsideSuffix = ".unreadable";
+constexpr auto noticesKey = "unshown_notices";
 
+// Whoever holds it only reads and writes this one small file.
+constexpr int lockTimeoutMs = 1000;
+
+// Sentences that could not be kept in the file, for this process's editors at least.
 std::mutex noticeLock;
-juce::String setAsideNotice;
-
-/** What a crash or a power cut leaves of a file that was being written: nothing but zeros or blanks. */
-bool holdsNothing (const juce::MemoryBlock& bytes)
-{
-    return std::all_of (bytes.begin(), bytes.end(),
-                        [] (char byte) { return byte == 0 || juce::CharacterFunctions::isWhitespace (byte); });
-}
+juce::StringArray noticesHere;
 
 // juce::PropertiesFile is no help here: it parses without a guard, and takes a write cut short for a success.
 /** Nothing when the bytes hold something and yet no settings that we can read. */
@@ -41,7 +41,7 @@ std::optional<juce::PropertySet> parseSettings (const juce::MemoryBlock& bytes)
 {
     juce::PropertySet settings;
 
-    if (holdsNothing (bytes))
+    if (bytes.isEmpty())
         return settings;
 
     if (const auto document = PresetFile::parsePlainXml (bytes).element)
@@ -56,51 +56,63 @@ std::optional<juce::PropertySet> parseSettings (const juce::MemoryBlock& bytes)
     return {};
 }
 
-/** Moves the file to a name of its own beside it, never over an earlier one. */
-bool setAside (const juce::File& file)
+bool write (const juce::PropertySet& settings)
 {
-    const auto folder = file.getParentDirectory();
-
-    for (int number = 1; number < 1000; ++number)
-    {
-        const auto name = file.getFileName() + (number > 1 ? " (" + juce::String (number) + ")" : "") + setAsideSuffix;
-
-        if (const auto aside = platform::childOf (folder, name); ! aside.exists())
-        {
-            if (! platform::moveWithoutReplacing (file, aside))
-                return false;
-
-            // Should this fail, the next write begins it.
-            PresetFile::writePlainXml (file, juce::XmlElement (rootTag));
-
-            const std::scoped_lock lock (noticeLock);
-            setAsideNotice = "SETTINGS - could not read them, so the old file was renamed \"" + name
-                             + "\". The favorites start again.";
-            return true;
-        }
-    }
-
-    return false;
+    return PresetFile::writePlainXml (SettingsFile::getFile(), *settings.createXml (rootTag));
 }
 
-/** Nothing while another program holds the file, which may be whole and hold every star. A file that holds
-    something we cannot read is set aside, and reads as empty.
+/** Adds a sentence that waits in the file until an editor shows it. */
+void addNotice (juce::PropertySet& settings, const juce::String& sentence)
+{
+    auto notices = juce::StringArray::fromLines (settings.getValue (noticesKey));
+    notices.removeEmptyStrings();
+    notices.add (sentence);
+    settings.setValue (noticesKey, notices.joinIntoString ("\n"));
+}
+
+/** Nothing while another program holds the file or is writing it, which may be whole and hold every star. A file
+    that holds something we cannot read is set aside, and reads as empty but for the sentence that says so.
 */
 std::optional<juce::PropertySet> readSettings()
 {
     const auto file = SettingsFile::getFile();
-    const auto bytes = PresetFile::readWholeFile (file, maxSettingsBytes);
+    const auto reading = SetAside::read (
+        file, maxSettingsBytes, [] (const juce::MemoryBlock& bytes) { return parseSettings (bytes).has_value(); });
 
-    if (bytes.isEmpty() && file.getSize() > 0)
+    if (! reading.bytes.has_value())
         return {};
 
-    if (auto settings = parseSettings (bytes))
-        return settings;
+    auto settings = parseSettings (*reading.bytes);
 
-    if (! setAside (file))
-        return {};
+    if (reading.setAsideAs.isNotEmpty())
+    {
+        addNotice (*settings, "SETTINGS - could not read them, so the old file was renamed \"" + reading.setAsideAs
+                                  + "\". The favorites start again.");
 
-    return juce::PropertySet();
+        // Should this fail, the next write begins it, and this process says so at least.
+        if (! write (*settings))
+        {
+            const std::scoped_lock lock (noticeLock);
+            noticesHere.addLines (settings->getValue (noticesKey));
+        }
+    }
+
+    return settings;
+}
+
+/** Reads, changes and writes the file as one step for all processes. False when the file stays as it was. */
+bool update (const std::function<bool (juce::PropertySet&)>& change)
+{
+    const auto file = SettingsFile::getFile();
+
+    if (! file.getParentDirectory().createDirectory().wasOk())
+        return false;
+
+    const platform::FileLock lock (file.getSiblingFile (file.getFileName() + ".lock"), lockTimeoutMs);
+    auto settings = lock.isHeld() ? readSettings() : std::nullopt;
+
+    // Another program may only be holding the file for a moment, and writing now would wipe the stars.
+    return settings.has_value() && change (*settings) && write (*settings);
 }
 } // namespace
 
@@ -146,22 +158,99 @@ juce::String getValue (juce::StringRef key)
 
 bool setValue (juce::StringRef key, const juce::String& value)
 {
-    auto settings = readSettings();
+    auto holdsIt = false;
 
-    // Another program may only be holding the file for a moment, and writing now would wipe the stars.
-    if (! settings.has_value())
-        return false;
+    const auto written = update (
+        [&] (juce::PropertySet& settings)
+        {
+            holdsIt = settings.containsKey (key) && settings.getValue (key) == value;
+            settings.setValue (key, value);
+            return ! holdsIt;
+        });
 
-    if (settings->containsKey (key) && settings->getValue (key) == value)
-        return true;
+    return holdsIt || written;
+}
 
-    settings->setValue (key, value);
-    return PresetFile::writePlainXml (getFile(), *settings->createXml (rootTag));
+void keepNotice (const juce::String& sentence)
+{
+    const auto kept = update (
+        [&] (juce::PropertySet& settings)
+        {
+            addNotice (settings, sentence);
+            return true;
+        });
+
+    if (! kept)
+    {
+        const std::scoped_lock lock (noticeLock);
+        noticesHere.add (sentence);
+    }
 }
 
 juce::String takeSetAsideNotice()
 {
-    const std::scoped_lock lock (noticeLock);
-    return std::exchange (setAsideNotice, {});
+    {
+        const std::scoped_lock lock (noticeLock);
+
+        if (! noticesHere.isEmpty())
+        {
+            const auto sentence = noticesHere[0];
+            noticesHere.remove (0);
+            return sentence;
+        }
+    }
+
+    // Every editor asks at each tick: the file is read only when it has changed since it last held no sentence.
+    static std::atomic<juce::int64> sizeWithout { -1 }, timeWithout { -1 };
+    const auto file = getFile();
+    const auto size = file.getSize();
+    const auto time = platform::modificationTime (file);
+
+    if (size == sizeWithout && time == timeWithout)
+        return {};
+
+    // A first look that neither waits nor sets anything aside, so that a tick never stops while the file is written.
+    // A file that it cannot read is left to the next access that needs the settings.
+    const auto glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
+    juce::String sentence;
+
+    if (! glance.has_value() || ! glance->containsKey (noticesKey))
+    {
+        if (glance.has_value())
+        {
+            sizeWithout = size;
+            timeWithout = time;
+        }
+
+        return {};
+    }
+
+    update (
+        [&] (juce::PropertySet& settings)
+        {
+            auto notices = juce::StringArray::fromLines (settings.getValue (noticesKey));
+            notices.removeEmptyStrings();
+
+            if (notices.isEmpty())
+                return false;
+
+            sentence = notices[0];
+            notices.remove (0);
+
+            if (notices.isEmpty())
+                settings.removeValue (noticesKey);
+            else
+                settings.setValue (noticesKey, notices.joinIntoString ("\n"));
+
+            return true;
+        });
+
+    if (sentence.isEmpty())
+    {
+        sizeWithout = size;
+        timeWithout = time;
+    }
+
+    return sentence;
 }
 } // namespace SettingsFile

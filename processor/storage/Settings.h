@@ -35,8 +35,14 @@ juce::String getValue (juce::StringRef key);
 */
 bool setValue (juce::StringRef key, const juce::String& value);
 
+/** Keeps a sentence for the user in the file, to wait there until an editor of any process has shown it. When the
+    file cannot take it, this process keeps it.
+*/
+void keepNotice (const juce::String& sentence);
+
 /** A file that holds something other than settings is kept under a new name beside a fresh one, by whichever access
-    finds it. Once after each time, this gives a sentence for the user that says so; otherwise "". Any thread.
+    finds it, and a sentence that says so is kept. This gives each kept sentence once, oldest first, to whoever asks
+    first in any process; otherwise "". Any thread.
 */
 juce::String takeSetAsideNotice();
 } // namespace SettingsFile

@@ -1,6 +1,7 @@
 #include "tests/support/Sandbox.h"
 
 #include "processor/storage/PresetFile.h"
+#include "processor/storage/SetAside.h"
 #include "processor/storage/Settings.h"
 
 namespace test
@@ -9,6 +10,9 @@ SandboxTest::SandboxTest()
 {
     ProcessSandbox::clear();
     bank().createDirectory();
+
+    // Nothing else writes the files meanwhile, unless a case says so.
+    SetAside::pauseBeforeRereading = [] {};
 
     // The one-time read is used up here, so that a case does not depend on being the first in its process.
     readGlobalSettingsOnce();

@@ -109,9 +109,16 @@ void MidiMapManagePanel::visibilityChanged()
 
 void MidiMapManagePanel::confirmClearAll()
 {
-    if (const auto count = processor.midiLearnMap.getMappings().size(); count > 0)
-        askConfirm ("Remove ALL " + juce::String (count) + " MIDI mappings?", {},
-                    [this] { processor.midiLearnMap.clearAll(); });
+    // Exactly what the question names goes; what other instances learned meanwhile stays.
+    const auto mappings = processor.midiLearnMap.getMappings();
+    juce::StringArray controllers;
+
+    for (const auto& [cc, id] : mappings)
+        controllers.add ("CC " + juce::String (cc));
+
+    if (! mappings.empty())
+        askConfirm ("Remove ALL " + juce::String (controllers.size()) + " MIDI mappings shown here?\n\n", controllers,
+                    [this, mappings] { processor.midiLearnMap.clear (mappings); });
 }
 
 void MidiMapManagePanel::confirmClear (const Row& row)

@@ -45,7 +45,13 @@ juce::String load (MidiLearnMap& map, const juce::File& file)
     if (! map.loadFromFile (file))
         return notLoaded;
 
-    return storedOrSaid (map, map.saveCurrentIfDirty());
+    const auto leftOut = map.getEntriesLeftOut();
+
+    if (const auto failure = storedOrSaid (map, map.saveCurrentIfDirty()); failure.isNotEmpty() || leftOut == 0)
+        return failure;
+
+    return "MIDI - loaded, but " + juce::String (leftOut) + (leftOut == 1 ? " entry" : " entries")
+           + " of that file could not be used and " + (leftOut == 1 ? "was" : "were") + " left out.";
 }
 
 juce::String setAsDefault (const MidiLearnMap& map)

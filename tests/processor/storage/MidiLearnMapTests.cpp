@@ -1,7 +1,12 @@
 #include "processor/storage/MidiLearnMap.h"
+#include "processor/storage/Settings.h"
+#include "tests/processor/storage/OtherProcess.h"
 #include "tests/processor/storage/SmallProcessor.h"
 #include "tests/support/FileHelpers.h"
 #include "tests/support/Sandbox.h"
+
+#include <functional>
+#include <regex>
 
 namespace
 {
@@ -27,6 +32,12 @@ struct MidiLearn : test::SandboxTest
             text << cc << "=" << id << " ";
 
         return text.trim();
+    }
+
+    /** The file's text with every time written as T. */
+    static std::string withoutTimes (const juce::File& file)
+    {
+        return std::regex_replace (test::bytesOf (file), std::regex ("changed=\"[0-9]+\""), "changed=\"T\"");
     }
 
     juce::String mappingsOfANewInstance()
@@ -88,13 +99,21 @@ TEST_F (MidiLearn, EachChangeIsWrittenOnceAndExactlyInTheFormat)
     learn ("mix", 7);
     EXPECT_TRUE (map.saveCurrentIfDirty());
     EXPECT_FALSE (map.saveCurrentIfDirty());
-    EXPECT_EQ (test::bytesOf (current), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<T519MIDIMAP>\r\n"
-                                        "  <map cc=\"7\" param=\"mix\"/>\r\n  <map cc=\"74\" param=\"drive\"/>\r\n"
-                                        "</T519MIDIMAP>\r\n");
+    EXPECT_EQ (withoutTimes (current), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<T519MIDIMAP>\r\n"
+                                       "  <map cc=\"7\" param=\"mix\" changed=\"T\"/>\r\n"
+                                       "  <map cc=\"74\" param=\"drive\" changed=\"T\"/>\r\n</T519MIDIMAP>\r\n");
+
+    // What the user saves is for any version, which knows no times.
+    const auto saved = scratch().getChildFile ("Mine.t519midi");
+    ASSERT_TRUE (map.saveToFile (saved));
+    EXPECT_EQ (test::bytesOf (saved), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<T519MIDIMAP>\r\n"
+                                      "  <map cc=\"7\" param=\"mix\"/>\r\n  <map cc=\"74\" param=\"drive\"/>\r\n"
+                                      "</T519MIDIMAP>\r\n");
 
     map.forget ("mix");
     EXPECT_TRUE (map.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "74=drive");
+    EXPECT_NE (withoutTimes (current).find ("<map cc=\"7\" changed=\"T\"/>"), std::string::npos);
 
     map.clearAll();
     EXPECT_TRUE (map.saveCurrentIfDirty());
@@ -182,8 +201,65 @@ TEST_F (MidiLearn, TwoInstancesKeepEachOthersChangesAndTheLaterWriteWinsAControl
     EXPECT_EQ (mappingsOfANewInstance(), "5=mix 9=bypass");
 }
 
-// The user asked for exactly that map, whatever other instances stored meanwhile.
-TEST_F (MidiLearn, ClearingAllOrLoadingAFileReplacesTheWholeStoredMap)
+// A's folder cannot take the file while A makes its change; B changes afterwards, and then A's retry runs.
+TEST_F (MidiLearn, TheLaterChangeOfEachControllerWinsWhicheverIsWrittenLast)
+{
+    struct Case
+    {
+        std::function<void (MidiLearnMap&)> changeOfA, changeOfB;
+        const char *stored, *shownByA;
+    };
+
+    const Case cases[] {
+        { [] (auto& a) { learn (a, "drive", 7); }, [] (auto& b) { learn (b, "mix", 7); }, "7=mix 20=depth",
+          "7=mix 20=depth" },
+        { [] (auto& a) { learn (a, "mix", 7); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix 20=depth", "20=depth" },
+        { [] (auto& a) { a.clearAll(); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix", "" },
+    };
+
+    for (const auto& [changeOfA, changeOfB, stored, shownByA] : cases)
+    {
+        putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth"/></T519MIDIMAP>)");
+        MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+        a.rebuild();
+        b.rebuild();
+
+        {
+            const test::ReadOnlyFolder locked (folder);
+            changeOfA (a);
+            EXPECT_FALSE (a.saveCurrentIfDirty());
+        }
+
+        changeOfB (b);
+        EXPECT_TRUE (b.saveCurrentIfDirty());
+
+        EXPECT_TRUE (a.saveCurrentIfDirty());
+        EXPECT_FALSE (a.saveCurrentIfDirty());
+        EXPECT_EQ (mappingsOfANewInstance(), stored) << stored;
+        EXPECT_EQ (describe (a), shownByA) << stored;
+    }
+}
+
+// What a newer version wrote, or a user by hand, is neither lost nor stops an older file from loading.
+TEST_F (MidiLearn, AnEntryThatThisVersionDoesNotKnowSurvivesAMerge)
+{
+    putFile (current, R"(<T519MIDIMAP><map cc="30" param="future" curve="log"/><map cc="20" param="depth"/>)"
+                      R"(<learnt channel="3"/></T519MIDIMAP>)");
+    map.rebuild();
+    ASSERT_EQ (describe (map), "20=depth");
+
+    learn ("mix", 7);
+    ASSERT_TRUE (map.saveCurrentIfDirty());
+
+    const auto text = current.loadFileAsString();
+    EXPECT_TRUE (text.contains (R"(<map cc="30" param="future")")) << text;
+    EXPECT_TRUE (text.contains (R"(<learnt channel="3"/>)")) << text;
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 20=depth");
+}
+
+// Clearing all removes what the user sees here, and no controller that only another instance learned. Loading asks
+// for exactly that map, whatever other instances stored before.
+TEST_F (MidiLearn, ClearingAllRemovesWhatThisInstanceHoldsAndLoadingAFileReplacesTheWholeStoredMap)
 {
     const auto loaded =
         putFile (scratch().getChildFile ("Mine.t519midi"), R"(<T519MIDIMAP><map cc="3" param="depth"/></T519MIDIMAP>)");
@@ -198,7 +274,7 @@ TEST_F (MidiLearn, ClearingAllOrLoadingAFileReplacesTheWholeStoredMap)
 
     map.clearAll();
     EXPECT_TRUE (map.saveCurrentIfDirty());
-    EXPECT_EQ (mappingsOfANewInstance(), "");
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix");
 
     learn (other, "mix", 8);
     ASSERT_TRUE (other.saveCurrentIfDirty());
@@ -209,6 +285,46 @@ TEST_F (MidiLearn, ClearingAllOrLoadingAFileReplacesTheWholeStoredMap)
     learn (other, "bypass", 9);
     EXPECT_TRUE (other.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "3=depth 9=bypass");
+}
+
+// A slash left out by hand: the user's edit stays where the user finds it, and the mappings go on beside it.
+TEST_F (MidiLearn, ACurrentFileThatCannotBeReadIsKeptBesideAFreshOne)
+{
+    learn ("depth", 20);
+    ASSERT_TRUE (map.saveCurrentIfDirty());
+
+    const std::string broken = R"(<T519MIDIMAP><map cc="20" param="depth"/><map cc="3" param="drive">)"
+                               R"(<map cc="4" param="mix"/></T519MIDIMAP>)";
+
+    for (const auto* name : { "Current.t519midi.unreadable", "Current.t519midi (2).unreadable" })
+    {
+        putFile (current, broken);
+        learn ("mix", 7);
+        EXPECT_TRUE (map.saveCurrentIfDirty());
+
+        EXPECT_EQ (test::bytesOf (folder.getChildFile (name)), broken) << name;
+        EXPECT_EQ (mappingsOfANewInstance(), "7=mix 20=depth");
+        EXPECT_EQ (SettingsFile::takeSetAsideNotice(),
+                   juce::String ("MIDI - could not read the mappings file, so it was renamed \"") + name
+                       + "\" and a new one begun.");
+        EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "");
+        map.forget ("mix");
+        ASSERT_TRUE (map.saveCurrentIfDirty());
+    }
+
+    // A crash leaves nothing worth keeping of a file that was being written, but the mappings that it held go on.
+    MidiLearnMap other { processor.tree, "hidden" };
+    other.rebuild();
+    learn (other, "drive", 3);
+    ASSERT_TRUE (other.saveCurrentIfDirty());
+    learn ("bypass", 5);
+    ASSERT_TRUE (map.saveCurrentIfDirty());
+
+    putFile (current, std::string (4096, '\0'));
+    learn ("mix", 7);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "3=drive 5=bypass 7=mix 20=depth");
+    EXPECT_FALSE (folder.getChildFile ("Current.t519midi (3).unreadable").exists());
 }
 
 TEST_F (MidiLearn, AFileWrittenByHandReplacesTheMapAndBecomesTheCurrentOne)
@@ -223,6 +339,7 @@ TEST_F (MidiLearn, AFileWrittenByHandReplacesTheMapAndBecomesTheCurrentOne)
 
     EXPECT_EQ (map.getControllerFor ("mix"), 3);
     EXPECT_EQ (map.getControllerFor ("depth"), -1);
+    EXPECT_EQ (map.getEntriesLeftOut(), 8);
     EXPECT_TRUE (map.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "3=mix 7=mix");
 
@@ -244,6 +361,36 @@ TEST_F (MidiLearn, ABadCurrentFileChangesNothingAndNewInstancesUseTheDefault)
         EXPECT_FALSE (map.loadFromFile (putFile (current, text)));
         EXPECT_EQ (describe (map), "20=drive");
         EXPECT_EQ (mappingsOfANewInstance(), "20=drive");
+    }
+}
+// Two hosts on one set of user folders, each learning its own controllers at the same moment.
+TEST_F (MidiLearn, TwoProcessesThatLearnAtOnceKeepEveryController)
+{
+    // Time enough for both programs to be started and waiting.
+    constexpr int startDelayMs = 1500;
+    constexpr int secondHalf = 64;
+
+    for (const auto learnsEach : { 1, 32 })
+    {
+        current.deleteFile();
+        const auto beginAt = juce::String (juce::Time::currentTimeMillis() + startDelayMs);
+        juce::ChildProcess first, second;
+
+        ASSERT_TRUE (first.start (test::otherProcess ({ "learn", "0", juce::String (learnsEach), beginAt })));
+        ASSERT_TRUE (second.start (
+            test::otherProcess ({ "learn", juce::String (secondHalf), juce::String (learnsEach), beginAt })));
+        ASSERT_TRUE (first.waitForProcessToFinish (60'000) && second.waitForProcessToFinish (60'000));
+        EXPECT_EQ (first.getExitCode() + second.getExitCode(), 0u);
+
+        const auto text = current.loadFileAsString();
+        int learned = 0;
+
+        for (int cc = 0; cc < learnsEach; ++cc)
+            for (const auto offset : { 0, secondHalf })
+                if (text.contains ("cc=\"" + juce::String (cc + offset) + "\" param=\"p" + juce::String (cc + offset)))
+                    ++learned;
+
+        EXPECT_EQ (learned, 2 * learnsEach) << text;
     }
 }
 } // namespace

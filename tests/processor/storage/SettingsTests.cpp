@@ -1,4 +1,6 @@
+#include "processor/storage/SetAside.h"
 #include "processor/storage/Settings.h"
+#include "tests/processor/storage/OtherProcess.h"
 #include "tests/support/FileHelpers.h"
 #include "tests/support/Sandbox.h"
 
@@ -21,6 +23,9 @@ struct Settings : test::SandboxTest
         return "<PROPERTIES><VALUE name='tooltip_on' val='" + tooltips + "'/><VALUE name='scope_style' val='" + scope
                + "'/></PROPERTIES>";
     }
+
+    // Held by whoever changes the file, for every process.
+    static constexpr auto lockName = "T519 Dunmere_Globals.settings.lock";
 
     juce::File aside() const { return file.getSiblingFile (file.getFileName() + ".unreadable"); }
 
@@ -61,7 +66,7 @@ TEST_F (Settings, ThatHoldOnlyZerosAndBlanksAreAnEmptyFile)
         EXPECT_EQ (read(), std::pair (0, 2));
         EXPECT_TRUE (SettingsFile::setValue ("favourites", "Kick"));
         EXPECT_EQ (SettingsFile::getValue ("favourites"), "Kick");
-        EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName());
+        EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName() + "|" + lockName);
     }
 }
 
@@ -85,6 +90,10 @@ TEST_F (Settings, AFileThatCannotBeReadIsKeptBesideAFreshOne)
     {
         test::putFile (file, text);
         EXPECT_EQ (SettingsFile::getValue ("favourites"), "");
+        EXPECT_EQ (SettingsFile::takeSetAsideNotice(),
+                   juce::String ("SETTINGS - could not read them, so the old file was "
+                                 "renamed \"")
+                       + name + "\". The favorites start again.");
         EXPECT_EQ (test::bytesOf (file), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES/>\r\n");
         EXPECT_TRUE (setTooltipsOn (true) && SettingsFile::setValue ("favourites", "Bass"));
         EXPECT_EQ (read(), std::pair (1, 2));
@@ -96,7 +105,64 @@ TEST_F (Settings, AFileThatCannotBeReadIsKeptBesideAFreshOne)
 
     EXPECT_EQ (test::listing (folder), "T519 Dunmere_Globals.settings|T519 Dunmere_Globals.settings (2).unreadable|"
                                        "T519 Dunmere_Globals.settings (3).unreadable|"
-                                       "T519 Dunmere_Globals.settings.unreadable");
+                                       "T519 Dunmere_Globals.settings.lock|T519 Dunmere_Globals.settings.unreadable");
+}
+
+// Another program rewrites the file in place, a little at a time, while the user stars presets.
+TEST_F (Settings, AFileThatIsBeingWrittenIsNeverSetAside)
+{
+    constexpr size_t bytesAtATime = 40;
+    const auto whole = stored ("1", "0");
+    size_t written = 0;
+
+    // First it empties the file.
+    test::putFile (file, "");
+
+    // The other program writes more while this one waits.
+    SetAside::pauseBeforeRereading = [&]
+    {
+        written = std::min (written + bytesAtATime, whole.size());
+        test::putFile (file, whole.substr (0, written));
+    };
+
+    int refused = 0;
+
+    while (! SettingsFile::setValue ("favourites", "P05") && refused < 100)
+        ++refused;
+
+    EXPECT_GT (refused, 0);
+    EXPECT_EQ (read(), std::pair (1, 0));
+    EXPECT_EQ (SettingsFile::getValue ("favourites"), "P05");
+    EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName() + "|" + lockName);
+}
+
+// Something has filled it that no star would, and it must not refuse every star for ever.
+TEST_F (Settings, AFileTooLargeToBeSettingsIsSetAsideToo)
+{
+    constexpr std::uintmax_t tooLarge = 64 * 1024 * 1024 + 1;
+    std::filesystem::resize_file (test::putFile (file, stored ("1", "0")).getFullPathName().toStdString(), tooLarge);
+
+    EXPECT_TRUE (SettingsFile::setValue ("favourites", "P05"));
+    EXPECT_EQ (SettingsFile::getValue ("favourites"), "P05");
+    EXPECT_EQ (aside().getSize(), static_cast<juce::int64> (tooLarge));
+}
+
+// A render or a scan may find the file, and never open an editor.
+TEST_F (Settings, TheNoticeOfAFileSetAsideWaitsForTheFirstEditorOfAnyProcess)
+{
+    test::putFile (file, "rubbish");
+    readGlobalSettings();
+
+    for (const auto* expected : { "SETTINGS - could not read them, so the old file was renamed "
+                                  "\"T519 Dunmere_Globals.settings.unreadable\". The favorites start again.",
+                                  "" })
+    {
+        juce::ChildProcess editorElsewhere;
+        ASSERT_TRUE (editorElsewhere.start (test::otherProcess ({ "take-notice" }), juce::ChildProcess::wantStdOut));
+        EXPECT_EQ (editorElsewhere.readAllProcessOutput(), expected);
+    }
+
+    EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "");
 }
 
 TEST_F (Settings, AreSharedWithAnyoneWhoUsesJucesPropertiesFile)
@@ -127,7 +193,7 @@ TEST_F (Settings, AreNotWipedWhileTheFileCannotBeRead)
 
     fs::permissions (path, fs::perms::owner_write);
     EXPECT_FALSE (SettingsFile::setValue ("favourites", "Kick"));
-    EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName());
+    EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName() + "|" + lockName);
 
     fs::permissions (path, fs::perms::owner_all);
     EXPECT_EQ (read(), std::pair (1, 0));

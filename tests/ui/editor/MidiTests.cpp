@@ -193,6 +193,17 @@ TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
     expectMessage (keepsTrying, 4000, [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
 }
 
+TEST_F (MidiLearn, SaysHowManyEntriesOfALoadedFileWereLeftOut)
+{
+    const auto file = scratch().getChildFile ("Odd.t519midi");
+    file.replaceWithText (R"(<T519MIDIMAP><map cc="300" param="kv_t519_drive_s"/><map cc="7" param="kv_t519_sag_s"/>
+        <map cc="9" param="kv_t519_unknown"/></T519MIDIMAP>)");
+
+    expectMessage ("MIDI - loaded, but 2 entries of that file could not be used and were left out.", 4000,
+                   [&] { editor->loadMidiMappings (file); });
+    EXPECT_EQ (map.getControllerFor (ParamIDs::sag), 7);
+}
+
 TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
 {
     lockFile (MidiLearnMap::getCurrentFile());
@@ -342,11 +353,20 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
     window->click (button ("Delete"));
     EXPECT_THAT (listedControllers(), ElementsAre (7, 12));
 
+    // Meanwhile another instance learns a controller that this one never shows.
+    {
+        PluginProcessor other;
+        other.midiLearnMap.arm (ParamIDs::mix);
+        other.midiLearnMap.handleController (9, 0);
+        ASSERT_TRUE (other.midiLearnMap.saveCurrentIfDirty());
+    }
+
     window->click (button ("Clear All"));
-    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(), "Remove ALL 2 MIDI mappings?");
+    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(),
+               "Remove ALL 2 MIDI mappings shown here?\n\nCC 7 and CC 12");
     window->click (button ("Delete"));
     EXPECT_THAT (listedControllers(), IsEmpty());
-    EXPECT_EQ (countMappingsOfANewInstance(), 0u);
+    EXPECT_EQ (countMappingsOfANewInstance(), 1u);
 
     window->click (button ("Clear All"));
     EXPECT_ANY_THROW (button ("Delete"));

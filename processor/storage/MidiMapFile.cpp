@@ -1,0 +1,168 @@
+#include "processor/storage/MidiMapFile.h"
+
+#include "processor/storage/XmlGuard.h"
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <utility>
+
+namespace MidiMapFile
+{
+namespace
+{
+constexpr auto rootTag = "T519MIDIMAP";
+constexpr auto mappingTag = "map";
+constexpr auto controllerAttribute = "cc";
+constexpr auto parameterAttribute = "param";
+constexpr auto changedAttribute = "changed";
+
+std::unique_ptr<juce::XmlElement> parseDocument (const juce::MemoryBlock& bytes)
+{
+    auto document = PresetFile::parsePlainXml (bytes).element;
+    return document != nullptr && PresetFile::hasTag (*document, rootTag) ? std::move (document) : nullptr;
+}
+
+juce::int64 changedAt (const juce::XmlElement& element, juce::int64 otherwise)
+{
+    return element.hasAttribute (changedAttribute) ? element.getStringAttribute (changedAttribute).getLargeIntValue()
+                                                   : otherwise;
+}
+
+/** The time that most free controllers share, which the root then carries for all of them. */
+juce::int64 commonFreeTime (const Contents& contents)
+{
+    std::map<juce::int64, int> counts;
+
+    for (const auto& controller : contents.controllers)
+        if (controller.parameterId.isEmpty())
+            ++counts[controller.changedAt];
+
+    const auto most = std::max_element (counts.begin(), counts.end(),
+                                        [] (const auto& a, const auto& b) { return a.second < b.second; });
+    return most != counts.end() ? most->first : 0;
+}
+
+void setTime (juce::XmlElement& element, juce::int64 time)
+{
+    if (time != 0)
+        element.setAttribute (changedAttribute, juce::String (time));
+}
+} // namespace
+
+std::optional<Contents> parse (const juce::MemoryBlock& bytes, const Learnable& learnable)
+{
+    const auto document = parseDocument (bytes);
+
+    if (document == nullptr)
+        return {};
+
+    Contents contents;
+    const auto rootTime = changedAt (*document, 0);
+
+    for (auto& controller : contents.controllers)
+        controller.changedAt = rootTime;
+
+    std::array<bool, numControllers> entryTaken {};
+
+    for (const auto* entry : document->getChildIterator())
+    {
+        if (! PresetFile::hasTag (*entry, mappingTag))
+        {
+            contents.others.push_back (*entry);
+            continue;
+        }
+
+        const auto cc = entry->getIntAttribute (controllerAttribute, -1);
+        const auto id = entry->getStringAttribute (parameterAttribute);
+
+        if (! juce::isPositiveAndBelow (cc, numControllers)
+            || (id.isEmpty() && ! entry->hasAttribute (changedAttribute)))
+        {
+            ++contents.entriesLeftOut;
+            continue;
+        }
+
+        auto& controller = contents.controllers[static_cast<size_t> (cc)];
+        auto& taken = entryTaken[static_cast<size_t> (cc)];
+
+        // Of two entries for one controller, one is not used.
+        if (std::exchange (taken, true))
+            ++contents.entriesLeftOut;
+
+        if (id.isEmpty() || learnable (id) || ! learnable (controller.parameterId))
+            controller = { id, changedAt (*entry, rootTime) };
+    }
+
+    return contents;
+}
+
+std::optional<Contents> read (const juce::File& file, const Learnable& learnable)
+{
+    return parse (PresetFile::readWholeFile (file), learnable);
+}
+
+bool write (const juce::File& file, const Contents& contents, bool withTimes)
+{
+    juce::XmlElement document (rootTag);
+    const auto freeTime = withTimes ? commonFreeTime (contents) : 0;
+    setTime (document, freeTime);
+
+    for (size_t cc = 0; cc < contents.controllers.size(); ++cc)
+    {
+        const auto& [id, time] = contents.controllers[cc];
+
+        if (id.isEmpty() && (! withTimes || time == freeTime))
+            continue;
+
+        auto* entry = document.createNewChildElement (mappingTag);
+        entry->setAttribute (controllerAttribute, static_cast<int> (cc));
+
+        if (id.isNotEmpty())
+            entry->setAttribute (parameterAttribute, id);
+
+        if (withTimes)
+            setTime (*entry, time);
+    }
+
+    for (const auto& other : contents.others)
+        document.addChildElement (new juce::XmlElement (other));
+
+    return PresetFile::writePlainXml (file, document);
+}
+
+Contents merge (const Contents& file, const std::array<Controller, numControllers>& instance)
+{
+    auto merged = file;
+
+    for (size_t cc = 0; cc < instance.size(); ++cc)
+        if (instance[cc].changedAt > file.controllers[cc].changedAt)
+            merged.controllers[cc] = instance[cc];
+
+    std::map<juce::String, juce::int64> latestChange;
+
+    for (const auto& [id, time] : merged.controllers)
+        if (id.isNotEmpty())
+            latestChange[id] = std::max (latestChange[id], time);
+
+    for (auto& controller : merged.controllers)
+        if (controller.parameterId.isNotEmpty() && controller.changedAt < latestChange[controller.parameterId])
+            controller = { {}, latestChange[controller.parameterId] };
+
+    return merged;
+}
+
+juce::int64 nextChangeTime()
+{
+    static std::atomic<juce::int64> latest { 0 };
+    const auto now = juce::Time::currentTimeMillis();
+    auto previous = latest.load();
+
+    // Two changes of one process never share a time, so that the later of them always wins.
+    while (! latest.compare_exchange_weak (previous, std::max (now, previous + 1)))
+    {
+    }
+
+    return std::max (now, previous + 1);
+}
+} // namespace MidiMapFile

@@ -1,0 +1,84 @@
+// Another host's instance, on the same user's files, for the tests of what two processes do at once:
+//
+//     learn FIRST COUNT TIME   learns controllers FIRST to FIRST + COUNT - 1 one after another, from TIME (in
+//                              milliseconds since 1970) on, and writes each learn to the current mapping file at once.
+//                              Controller n drives the parameter "pn". Succeeds when every write succeeded.
+//     take-notice              prints the sentence that an editor would show about a file that was set aside.
+
+#include "processor/storage/MidiLearnMap.h"
+#include "processor/storage/Settings.h"
+
+#include <iostream>
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+namespace
+{
+struct ManyKnobs : juce::AudioProcessorGraph
+{
+    static juce::AudioProcessorValueTreeState::ParameterLayout createLayout()
+    {
+        juce::AudioProcessorValueTreeState::ParameterLayout layout;
+
+        for (int cc = 0; cc < MidiLearnMap::numControllers; ++cc)
+            layout.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID ("p" + juce::String (cc), 1),
+                                                                     "p" + juce::String (cc), 0.0f, 1.0f, 0.0f));
+
+        return layout;
+    }
+
+    juce::AudioProcessorValueTreeState tree { *this, nullptr, "Many", createLayout() };
+};
+
+// A write that meets another's lock is tried again, as the processor's timer would.
+constexpr int triesForEachWrite = 100;
+
+int learn (int first, int count, juce::int64 beginAt)
+{
+    ManyKnobs processor;
+    MidiLearnMap map (processor.tree, {});
+    map.rebuild();
+
+    // Asleep until just before, and then to the millisecond.
+    constexpr juce::int64 wakeEarlyMs = 20;
+    juce::Thread::sleep (
+        static_cast<int> (std::max<juce::int64> (0, beginAt - wakeEarlyMs - juce::Time::currentTimeMillis())));
+
+    while (juce::Time::currentTimeMillis() < beginAt)
+    {
+    }
+
+    for (int cc = first; cc < first + count; ++cc)
+    {
+        map.arm ("p" + juce::String (cc));
+        map.handleController (cc, 0);
+
+        auto tries = 0;
+
+        while (! map.saveCurrentIfDirty() && ++tries < triesForEachWrite)
+            juce::Thread::sleep (1);
+
+        if (tries == triesForEachWrite)
+            return 1;
+    }
+
+    return 0;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const juce::ScopedJuceInitialiser_GUI initialiser;
+    const juce::StringArray arguments (argv + 1, argc - 1);
+
+    if (arguments.size() == 4 && arguments[0] == "learn")
+        return learn (arguments[1].getIntValue(), arguments[2].getIntValue(), arguments[3].getLargeIntValue());
+
+    if (arguments.size() == 1 && arguments[0] == "take-notice")
+    {
+        std::cout << SettingsFile::takeSetAsideNotice() << std::flush;
+        return 0;
+    }
+
+    return 2;
+}
