@@ -1,4 +1,5 @@
 #include "platform/JuceCompat.h"
+#include "tests/support/FileHelpers.h"
 #include "tests/ui/editor/EditorTest.h"
 #include "ui/editor/MidiMapConfirmOverlay.h"
 
@@ -106,6 +107,11 @@ TEST_F (MidiLearn, SavingAddsTheExtensionAndKeepsTheRestOfTheName)
     }
 
     EXPECT_EQ (stripText(), "");
+
+    // Without its spaces, nothing is left of this name.
+    expectMessage ("MIDI - a mapping file needs a name. Nothing was saved.", 4000,
+                   [this] { editor->saveMidiMappings (scratch().getChildFile ("  .t519midi")); });
+    EXPECT_EQ (listing (scratch()), "Four.t519midi|Set 1.2.t519midi|Set 1.t519midi|Set 2.t519midi");
 }
 
 TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
@@ -129,7 +135,9 @@ TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
         return rows;
     };
 
-    for (auto* typed : { "Sag on seven", "Sag on seven.t519midi" })
+    // Spaces round the name would make a file beside it that looks the same.
+    for (auto* typed :
+         { "Sag on seven", "Sag on seven.t519midi", "Sag on seven  ", "  Sag on seven", " Sag on seven .t519midi" })
     {
         editor->saveMidiMappings (scratch().getChildFile (typed));
         EXPECT_THAT (question(), ElementsAre ("This mapping file already exists:", "\"Sag on seven.t519midi\"",
@@ -140,6 +148,8 @@ TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
         window->click (findMenuItem (*editor, "Cancel"));
         EXPECT_EQ (file.loadFileAsString(), sagOnSeven) << typed;
     }
+
+    EXPECT_EQ (listing (scratch()), "Four.t519midi|Sag on seven.t519midi");
 
     // Also over the manager, from whose Save... button the dialog was opened.
     choose ({ "MIDI", "Manage MIDI Mappings..." });
