@@ -219,7 +219,8 @@ private:
     std::unique_ptr<t519p::MidiMapManagePanel> midiPanel;
     std::unique_ptr<t519p::MidiMapManagePanel::ConfirmOverlay> question;
 
-    // The blurred picture that stands in for the hidden children; null unless About or the MIDI panel is open.
+    // The blurred picture that stands in for the hidden children; null unless About, the MIDI panel or a question is
+    // open.
     juce::Image overlayBackdrop;
     std::vector<juce::Component*> hiddenChildren;
 
