@@ -3,6 +3,16 @@
 #include "platform/JuceCompat.h"
 #include "ui/common/UiPalette.h"
 
+namespace
+{
+// JUCE's own rule, without its cap of 16 pixels, by which a text would stop growing with its button.
+juce::Font textThatGrowsWith (int buttonHeight)
+{
+    constexpr float textShare = 0.6f;
+    return compat::font (textShare * (float) buttonHeight);
+}
+} // namespace
+
 KVBankBrowser::BrowserLAF::BrowserLAF()
 {
     const auto& palette = uiPalette();
@@ -33,8 +43,12 @@ KVBankBrowser::BrowserLAF::BrowserLAF()
 
 juce::Font KVBankBrowser::BrowserLAF::getTextButtonFont (juce::TextButton&, int buttonHeight)
 {
-    constexpr float textShare = 0.6f;
-    return compat::font (textShare * (float) buttonHeight);
+    return textThatGrowsWith (buttonHeight);
+}
+
+juce::Font KVBankBrowser::EdgeButtonLAF::getTextButtonFont (juce::TextButton&, int buttonHeight)
+{
+    return textThatGrowsWith (buttonHeight);
 }
 
 void KVBankBrowser::EdgeButtonLAF::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,

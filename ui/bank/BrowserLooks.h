@@ -11,10 +11,11 @@ public:
     juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
 };
 
-/** A button that is only an outline until the pointer is over it. */
+/** A button that is only an outline until the pointer is over it. Its text grows with it, as the browser's do. */
 class KVBankBrowser::EdgeButtonLAF final : public juce::LookAndFeel_V4
 {
 public:
+    juce::Font getTextButtonFont (juce::TextButton&, int buttonHeight) override;
     void drawButtonBackground (juce::Graphics&, juce::Button&, const juce::Colour&, bool highlighted,
                                bool down) override;
 };

@@ -124,6 +124,9 @@ private:
     juce::String controlHint() const;
     juce::String hoverSummary (const juce::File& preset);
 
+    /** What the search has found, or why it has found nothing. */
+    juce::String searchSummary() const;
+
     /** Shows a message of PresetRules as a sentence. True when there is none. */
     bool passesRule (const juce::String& message);
     static juce::String unreadableMessage (const juce::File& preset, const juce::String& what);
@@ -175,6 +178,9 @@ private:
     void revealLoadedPreset();
     void setSteppingContext (int row);
     juce::String steppingContextKey() const;
+
+    /** For a sentence that begins "Nothing to step through: ". */
+    juce::String whyTheListIsEmpty() const;
 
     //== What the operations share: KVBankBrowserChanges.cpp ===========================================================
     struct CarriedStars

@@ -62,8 +62,7 @@ void KVBankBrowser::step (int delta)
         refreshView();
 
     if (presets.isEmpty())
-        return showStatus ("Nothing to step through: " + (viewMode == ViewMode::folder ? "this folder" : viewName())
-                           + " is empty. Open the browser and pick a folder.");
+        return showStatus ("Nothing to step through: " + whyTheListIsEmpty());
 
     // From the preset that the bar names for the slot on show, which a save on the other slot did not move.
     const auto& slots = processor.abSlots;
@@ -73,6 +72,16 @@ void KVBankBrowser::step (int delta)
         setSteppingContext (current);
 
     loadPresetAtRow (bank::rowAfterStep (presets, current, delta, steppingContext, steppingContextKey()), false);
+}
+
+juce::String KVBankBrowser::whyTheListIsEmpty() const
+{
+    // Only an open browser searches: closing it clears the search.
+    if (viewMode == ViewMode::search)
+        return searchSummary();
+
+    return (viewMode == ViewMode::folder ? "this folder" : viewName()) + " is empty. "
+           + (isVisible() ? "Pick a folder on the left." : "Open the browser and pick a folder.");
 }
 
 void KVBankBrowser::setSteppingContext (int row)

@@ -216,7 +216,10 @@ void KVBankBrowser::newFolderConfirmed (const juce::File& parent)
     if (PresetFile::createFolder (target).isNotEmpty())
         return showStatus ("Could not create that folder (permissions?)");
 
-    reportChange ("Folder " + inQuotes (name) + " ready; Save will put presets in it.");
+    // SAVE keeps the loaded preset in its own folder, so it is not what fills this one.
+    reportChange (
+        "Folder " + inQuotes (name)
+        + " ready and selected: SAVE AS saves a new preset into it, and a preset dragged onto it moves there.");
     selectFolder (target);
     hideSavePanel();
 }

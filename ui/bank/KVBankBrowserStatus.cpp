@@ -23,9 +23,14 @@ juce::String KVBankBrowser::getStripText() const
             return text;
 
     if (viewMode == ViewMode::search)
-        return bank::searchStatusText (index.get(), searchBox.getText(), matchCount, starToggle.getToggleState());
+        return searchSummary();
 
     return "hover a preset to read what it does. Click loads; double-click loads and closes.";
+}
+
+juce::String KVBankBrowser::searchSummary() const
+{
+    return bank::searchStatusText (index.get(), searchBox.getText(), matchCount, starToggle.getToggleState());
 }
 
 void KVBankBrowser::showStatus (const juce::String& text)

@@ -88,15 +88,12 @@ juce::StringArray layOutQuestion (const juce::String& question, const juce::Stri
 
 MidiMapManagePanel::ConfirmOverlay::ConfirmOverlay()
 {
-    deleteButton.setColour (juce::TextButton::textColourOffId, uiPalette().dangerRed);
-    openingClickGuard.guard (deleteButton,
-                             [this]
-                             {
-                                 setVisible (false);
-                                 juce::NullCheckedInvocation::invoke (onConfirm);
-                             });
+    // So that Escape reaches it, wherever the keys were before it opened.
+    setWantsKeyboardFocus (true);
 
-    openingClickGuard.guard (cancelButton, [this] { setVisible (false); });
+    deleteButton.setColour (juce::TextButton::textColourOffId, uiPalette().dangerRed);
+    openingClickGuard.guard (deleteButton, [this] { answer (true); });
+    openingClickGuard.guard (cancelButton, [this] { answer (false); });
 
     for (auto* button : { &deleteButton, &cancelButton })
     {
@@ -116,6 +113,24 @@ void MidiMapManagePanel::ConfirmOverlay::ask (const juce::String& questionText, 
     setVisible (true);
     toFront (true);
     repaint();
+}
+
+void MidiMapManagePanel::ConfirmOverlay::answer (bool confirmed)
+{
+    setVisible (false);
+    juce::NullCheckedInvocation::invoke (onAnswered);
+
+    if (confirmed)
+        juce::NullCheckedInvocation::invoke (onConfirm);
+}
+
+bool MidiMapManagePanel::ConfirmOverlay::keyPressed (const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+
+    answer (false);
+    return true;
 }
 
 juce::Rectangle<int> MidiMapManagePanel::ConfirmOverlay::boxBounds() const

@@ -6,7 +6,7 @@
 namespace t519p
 {
 
-/** A question that covers the panel, and takes its clicks, until it is answered. */
+/** A question that covers its parent, and takes its clicks and keys, until it is answered. */
 class MidiMapManagePanel::ConfirmOverlay final : public juce::Component
 {
 public:
@@ -16,10 +16,17 @@ public:
         as the box has room for, and how many more. */
     void ask (const juce::String& question, const juce::StringArray& items, std::function<void()> action);
 
+    /** Called as either answer hides the overlay, before Delete runs the action. */
+    std::function<void()> onAnswered;
+
+    /** Escape is Cancel. */
+    bool keyPressed (const juce::KeyPress&) override;
+
     void paint (juce::Graphics&) override;
     void resized() override;
 
 private:
+    void answer (bool confirmed);
     juce::Rectangle<int> boxBounds() const;
     int buttonRowHeight() const;
 

@@ -37,6 +37,7 @@ MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
     search.setJustification (juce::Justification::centredLeft);
     search.setIndents (PanelLAF::cellInset, 0);
     search.onTextChange = [this] { applyFilter(); };
+    search.onEscapeKey = [this] { keyPressed (juce::KeyPress (juce::KeyPress::escapeKey)); };
 
     // Its menu would be a window of its own, outside the plug-in's.
     search.setPopupMenuEnabled (false);
@@ -48,7 +49,7 @@ MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
     clearAllButton.onClick = [this] { confirmClearAll(); };
     loadButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onLoad); };
     saveButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onSave); };
-    defaultButton.onClick = [this] { report (MidiMappingFiles::setAsDefault (processor.midiLearnMap)); };
+    defaultButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onSetDefault); };
     closeButton.onClick = [this] { juce::NullCheckedInvocation::invoke (onClose); };
 
     for (auto* button : getButtons())
@@ -72,12 +73,25 @@ std::array<juce::TextButton*, 5> MidiMapManagePanel::getButtons()
     return { &clearAllButton, &loadButton, &saveButton, &defaultButton, &closeButton };
 }
 
-void MidiMapManagePanel::report (const juce::String& failure)
+void MidiMapManagePanel::report (const juce::String& sentence)
 {
-    messageLabel.setText (failure, juce::dontSendNotification);
-    messageLabel.setVisible (failure.isNotEmpty());
-    title.setVisible (failure.isEmpty());
+    messageLabel.setText (sentence, juce::dontSendNotification);
+    messageLabel.setVisible (sentence.isNotEmpty());
+    title.setVisible (sentence.isEmpty());
     messageHold.start (HoldMs::important);
+}
+
+bool MidiMapManagePanel::keyPressed (const juce::KeyPress& key)
+{
+    // The question has the keys while it is open, unless a click beside it took them.
+    if (confirmOverlay->isVisible())
+        return confirmOverlay->keyPressed (key);
+
+    if (key != juce::KeyPress::escapeKey)
+        return false;
+
+    juce::NullCheckedInvocation::invoke (onClose);
+    return true;
 }
 
 void MidiMapManagePanel::tick (juce::uint32 now)

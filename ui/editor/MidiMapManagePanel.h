@@ -33,23 +33,29 @@ public:
         clearColumn
     };
 
+    /** The question that the panel asks before it removes anything, which the editor asks with too. */
+    class ConfirmOverlay;
+
     explicit MidiMapManagePanel (PluginProcessor&);
     ~MidiMapManagePanel() override;
 
-    std::function<void()> onLoad, onSave, onClose;
+    std::function<void()> onLoad, onSave, onSetDefault, onClose;
 
     /** Reads the learn map again. */
     void refresh();
 
-    /** Shows what went wrong in place of the title for a while, since the panel covers the help strip. "" for nothing.
-     */
-    void report (const juce::String& failure);
+    /** Shows what was done or what went wrong in place of the title for a while, since the panel covers the help
+        strip. "" for nothing. */
+    void report (const juce::String& sentence);
 
     /** What the timer does twice a second. */
     void tick (juce::uint32 now);
 
     /** The rows that the search leaves, in the table's order. */
     const std::vector<Row>& getVisibleRows() const noexcept { return visibleRows; }
+
+    /** Escape answers an open question Cancel, and otherwise closes the panel. */
+    bool keyPressed (const juce::KeyPress&) override;
 
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
@@ -58,7 +64,6 @@ public:
 
 private:
     class PanelLAF;
-    class ConfirmOverlay;
 
     int getNumRows() override { return (int) visibleRows.size(); }
     void paintRowBackground (juce::Graphics&, int row, int width, int height, bool selected) override;

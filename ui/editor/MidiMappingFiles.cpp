@@ -1,10 +1,13 @@
 #include "ui/editor/MidiMappingFiles.h"
 
+#include "platform/Paths.h"
+
 namespace MidiMappingFiles
 {
 namespace
 {
 constexpr auto notSaved = "MIDI - could not write that mapping file. Nothing was saved.";
+constexpr auto nameless = "MIDI - a mapping file needs a name. Nothing was saved.";
 constexpr auto notLoaded = "MIDI - could not read that mapping file. The mappings were NOT changed.";
 constexpr auto defaultNotSet = "MIDI - could not write the default mapping file. The default was NOT changed.";
 constexpr auto defaultNotCleared = "MIDI - could not delete the default mapping file. The default was NOT cleared.";
@@ -29,14 +32,26 @@ juce::String storedOrSaid (MidiLearnMap& map, bool stored)
 
 juce::File fileToSave (const juce::File& file)
 {
+    const juce::String extension (MidiLearnMap::fileExtension);
+    const auto typed = file.getFileName().trim();
+    const auto hasExtension = typed.endsWithIgnoreCase (extension);
+
+    // Spaces round the name would make a file that looks like one beside it; Windows drops those at the end anyway.
     // Not withFileExtension, by which "Set 1.2" would silently replace "Set 1".
-    return file.hasFileExtension (MidiLearnMap::fileExtension)
-               ? file
-               : juce::File (file.getFullPathName() + MidiLearnMap::fileExtension);
+    const auto name = (hasExtension ? typed.dropLastCharacters (extension.length()) : typed).trim();
+
+    if (name.isEmpty())
+        return {};
+
+    return platform::childOf (file.getParentDirectory(),
+                              name + (hasExtension ? typed.getLastCharacters (extension.length()) : extension));
 }
 
 juce::String save (const MidiLearnMap& map, const juce::File& file)
 {
+    if (fileToSave (file) == juce::File())
+        return nameless;
+
     return unless (map.saveToFile (fileToSave (file)), notSaved);
 }
 

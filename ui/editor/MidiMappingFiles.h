@@ -5,7 +5,8 @@
 /** What the user can do to mapping files. Each returns "" or a sentence that says what went wrong. */
 namespace MidiMappingFiles
 {
-/** The file that saving under this name writes: the extension is added to a name that lacks it. */
+/** The file that saving under this name writes: without spaces round the name, and with the extension added to a
+    name that lacks it. No file for a name of spaces alone. */
 juce::File fileToSave (const juce::File&);
 
 juce::String save (const MidiLearnMap&, const juce::File&);

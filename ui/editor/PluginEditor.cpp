@@ -1,6 +1,7 @@
 #include "ui/editor/PluginEditor.h"
 
 #include "ui/common/Fonts.h"
+#include "ui/editor/MidiMapConfirmOverlay.h"
 
 namespace
 {

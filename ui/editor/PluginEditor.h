@@ -193,7 +193,12 @@ private:
     void loadMidiMappingsDialog();
     void chooseMappingFile (const juce::String& title, const juce::File& start, int flags,
                             void (PluginEditor::*onChosen) (const juce::File&));
+    void setDefaultMidiMappings();
+    void clearDefaultMidiMappings();
     void reportMidiFailure (const juce::String& failure);
+
+    /** Says what went wrong or, when nothing did, what was done. */
+    void reportMidiOutcome (const juce::String& failure, const juce::String& done);
 
     std::vector<LearnTarget> learnTargets;
 
@@ -212,10 +217,15 @@ private:
     void closeOverlay (juce::Component&);
     void paintBackdrop();
 
+    /** Asks over the whole window, as the MIDI panel asks over itself. */
+    void askInWindow (const juce::String& question, std::function<void()> action);
+
     VersionWindowGui aboutBox;
     std::unique_ptr<t519p::MidiMapManagePanel> midiPanel;
+    std::unique_ptr<t519p::MidiMapManagePanel::ConfirmOverlay> question;
 
-    // The blurred picture that stands in for the hidden children; null unless About or the MIDI panel is open.
+    // The blurred picture that stands in for the hidden children; null unless About, the MIDI panel or a question is
+    // open.
     juce::Image overlayBackdrop;
     std::vector<juce::Component*> hiddenChildren;
 

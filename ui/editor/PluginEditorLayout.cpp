@@ -1,5 +1,6 @@
 #include "processor/storage/PresetFile.h"
 #include "ui/editor/EditorSize.h"
+#include "ui/editor/MidiMapConfirmOverlay.h"
 #include "ui/editor/PluginEditor.h"
 #include "ui/panel/DesignUnits.h"
 
@@ -124,4 +125,7 @@ void PluginEditor::resized()
 
     if (midiPanel != nullptr)
         midiPanel->setBounds (EditorSize::midiPanelBounds (getWidth(), getHeight()));
+
+    if (question != nullptr)
+        question->setBounds (getLocalBounds());
 }

@@ -98,10 +98,8 @@ void PluginEditor::handleMenuResult (int id)
         case loadMappingsCommand: loadMidiMappingsDialog(); break;
         case saveMappingsCommand: saveMidiMappingsDialog(); break;
         case manageMappingsCommand: showMidiManagePanel(); break;
-        case setDefaultMappingsCommand:
-            reportMidiFailure (MidiMappingFiles::setAsDefault (processor.midiLearnMap));
-            break;
-        case clearDefaultMappingsCommand: reportMidiFailure (MidiMappingFiles::clearDefault()); break;
+        case setDefaultMappingsCommand: setDefaultMidiMappings(); break;
+        case clearDefaultMappingsCommand: clearDefaultMidiMappings(); break;
 
         default:
             for (const auto& guide : userGuides)

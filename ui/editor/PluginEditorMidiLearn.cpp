@@ -3,6 +3,19 @@
 #include "ui/editor/MidiMappingFiles.h"
 #include "ui/editor/PluginEditor.h"
 
+namespace
+{
+constexpr auto clearDefaultQuestion = "Delete the default MIDI mappings for good?";
+constexpr auto defaultCleared = "MIDI - deleted the default mappings.";
+
+/** "4 mappings", "1 mapping" or "no mappings", as many as a file written now holds. */
+juce::String countOf (const MidiLearnMap& map)
+{
+    const auto count = (int) map.getMappings().size();
+    return (count == 0 ? juce::String ("no") : juce::String (count)) + (count == 1 ? " mapping" : " mappings");
+}
+} // namespace
+
 void PluginEditor::buildMidiLearnRegistry()
 {
     for (const auto& target : gui.getLearnTargets())
@@ -143,7 +156,12 @@ void PluginEditor::saveMidiMappings (const juce::File& chosen)
     };
 
     const auto file = MidiMappingFiles::fileToSave (chosen);
-    const auto save = [this, file] { reportMidiFailure (MidiMappingFiles::save (processor.midiLearnMap, file)); };
+    const auto save = [this, file]
+    {
+        auto& map = processor.midiLearnMap;
+        reportMidiOutcome (MidiMappingFiles::save (map, file),
+                           "MIDI - saved " + countOf (map) + " to " + inQuotes (file.getFileName()) + ".");
+    };
 
     if (! file.existsAsFile())
         return save();
@@ -170,6 +188,29 @@ void PluginEditor::loadMidiMappings (const juce::File& file)
 
     if (midiPanel != nullptr)
         midiPanel->refresh();
+}
+
+void PluginEditor::setDefaultMidiMappings()
+{
+    auto& map = processor.midiLearnMap;
+    reportMidiOutcome (MidiMappingFiles::setAsDefault (map), "MIDI - saved " + countOf (map) + " as the default.");
+}
+
+// It is deleted for good, not put in the Trash.
+void PluginEditor::clearDefaultMidiMappings()
+{
+    askInWindow (clearDefaultQuestion,
+                 [this] { reportMidiOutcome (MidiMappingFiles::clearDefault(), defaultCleared); });
+}
+
+void PluginEditor::reportMidiOutcome (const juce::String& failure, const juce::String& done)
+{
+    if (failure.isNotEmpty())
+        reportMidiFailure (failure);
+    else if (isMidiPanelOpen())
+        midiPanel->report (done);
+    else
+        showHelpMessage (done);
 }
 
 void PluginEditor::reportMidiFailure (const juce::String& failure)

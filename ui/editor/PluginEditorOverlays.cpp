@@ -1,5 +1,6 @@
 #include "ui/editor/Blur.h"
 #include "ui/editor/EditorSize.h"
+#include "ui/editor/MidiMapConfirmOverlay.h"
 #include "ui/editor/PluginEditor.h"
 
 namespace
@@ -9,7 +10,8 @@ const juce::Colour backdropShade { 0x33000000 };
 
 bool PluginEditor::isOverlayOpen() const
 {
-    return aboutBox.shown || aboutBox.isVisible() || isMidiPanelOpen() || bankBrowser.isVisible() || menu.isVisible();
+    return aboutBox.shown || aboutBox.isVisible() || isMidiPanelOpen() || bankBrowser.isVisible() || menu.isVisible()
+           || (question != nullptr && question->isVisible());
 }
 
 bool PluginEditor::isMidiPanelOpen() const
@@ -41,12 +43,27 @@ void PluginEditor::showMidiManagePanel()
         midiPanel = std::make_unique<t519p::MidiMapManagePanel> (processor);
         midiPanel->onLoad = [this] { loadMidiMappingsDialog(); };
         midiPanel->onSave = [this] { saveMidiMappingsDialog(); };
+        midiPanel->onSetDefault = [this] { setDefaultMidiMappings(); };
         midiPanel->onClose = [this] { closeOverlay (*midiPanel); };
         midiPanel->setBounds (EditorSize::midiPanelBounds (getWidth(), getHeight()));
         addChildComponent (*midiPanel);
     }
 
     openOverlay (*midiPanel);
+}
+
+void PluginEditor::askInWindow (const juce::String& questionText, std::function<void()> action)
+{
+    if (question == nullptr)
+    {
+        question = std::make_unique<t519p::MidiMapManagePanel::ConfirmOverlay>();
+        question->onAnswered = [this] { closeOverlay (*question); };
+        addChildComponent (*question);
+    }
+
+    question->setBounds (getLocalBounds());
+    openOverlay (*question);
+    question->ask (questionText, {}, std::move (action));
 }
 
 void PluginEditor::openOverlay (juce::Component& overlay)

@@ -51,6 +51,13 @@ void BrowserUser::open()
     settle();
 }
 
+void BrowserUser::placeAsInEditorOfWidth (int width)
+{
+    frame.setSize (width, width * 505 / 910);
+    browser.setBounds (
+        frame.getLocalBounds().reduced (width * 95 / 910, width * 30 / 910).withHeight (width * 440 / 910));
+}
+
 void BrowserUser::tick()
 {
     // A minute on, when every sentence has had its time.

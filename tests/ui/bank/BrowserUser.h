@@ -24,6 +24,9 @@ public:
     void open();
     void tick();
 
+    /** Sizes the window and the browser as an editor of this width does. */
+    void placeAsInEditorOfWidth (int width);
+
     /** Lets the timer run until a pass has been made. */
     void rescan();
 

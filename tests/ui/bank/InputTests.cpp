@@ -1,6 +1,9 @@
+#include "tests/support/DrawnText.h"
 #include "tests/support/MessageLoop.h"
 #include "tests/ui/bank/BrowserUser.h"
 #include "ui/common/HelpSwitch.h"
+
+#include <map>
 
 namespace test
 {
@@ -8,6 +11,29 @@ namespace
 {
 using Key = juce::KeyPress;
 constexpr int ctrl = juce::ModifierKeys::commandModifier, shift = juce::ModifierKeys::shiftModifier;
+
+/** Puts into the bank what gives every form and question of the browser much to say, opens the browser, and returns
+    a way into each of them, to be taken with the folder "Strings and Brass" selected. */
+std::vector<std::pair<const char*, std::function<void()>>> fillBankAndOpenEachForm (BrowserUser& user)
+{
+    putPreset ("Strings and Brass/Slow Evening Strings");
+    putPreset ("Strings and Brass/Warm Horns");
+    putFile (folder ("Strings and Brass/notes.txt"));
+    user.open();
+
+    const auto strings = [&user] { return user.category ("Strings"); };
+    const auto evening = [&user] { return user.row ("Slow Evening Strings"); };
+
+    return {
+        { "new folder", [&user] { user.clickButton ("NEW FOLDER"); } },
+        { "rename folder", user.fromMenu (strings, "Rename folder...") },
+        { "delete folder", user.fromMenu (strings, "Delete folder (2 presets)...") },
+        { "save as", [&user] { user.clickButton ("SAVE AS"); } },
+        { "rename", user.fromMenu (evening, "Rename...") },
+        { "edit", user.fromMenu (evening, "Edit description and tags...") },
+        { "delete", user.fromMenu (evening, "Delete") },
+    };
+}
 
 TEST_F (Browser, AClickLoadsADoubleClickAlsoClosesAndTheStarDoesNeither)
 {
@@ -426,29 +452,12 @@ TEST_F (Browser, AReturnJustAfterTheFormClosesThrowsNoSettingsAway)
 
 TEST_F (Browser, EverySentenceOfTheFormsAndQuestionsCanBeReadWhole)
 {
-    putPreset ("Strings and Brass/Slow Evening Strings");
-    putPreset ("Strings and Brass/Warm Horns");
-    putFile (folder ("Strings and Brass/notes.txt"));
-    open();
-
-    const auto strings = [this] { return category ("Strings"); };
-    const auto evening = [this] { return row ("Slow Evening Strings"); };
-    const std::pair<const char*, std::function<void()>> openings[] {
-        { "new folder", [this] { clickButton ("NEW FOLDER"); } },
-        { "rename folder", fromMenu (strings, "Rename folder...") },
-        { "delete folder", fromMenu (strings, "Delete folder (2 presets)...") },
-        { "save as", [this] { clickButton ("SAVE AS"); } },
-        { "rename", fromMenu (evening, "Rename...") },
-        { "edit", fromMenu (evening, "Edit description and tags...") },
-        { "delete", fromMenu (evening, "Delete") },
-    };
+    const auto openings = fillBankAndOpenEachForm (*this);
 
     for (const auto width : { 910, 1820 })
     {
-        frame.setSize (width, width * 505 / 910);
-        browser.setBounds (
-            frame.getLocalBounds().reduced (width * 95 / 910, width * 30 / 910).withHeight (width * 440 / 910));
-        click (strings());
+        placeAsInEditorOfWidth (width);
+        click (category ("Strings"));
 
         for (const auto& [what, opening] : openings)
         {
@@ -468,6 +477,38 @@ TEST_F (Browser, EverySentenceOfTheFormsAndQuestionsCanBeReadWhole)
             }
 
             press (Key::escapeKey);
+        }
+    }
+}
+
+TEST_F (Browser, EveryTextOfTheFormsAndQuestionsGrowsWithTheEditor)
+{
+    const auto openings = fillBankAndOpenEachForm (*this);
+    std::map<juce::String, std::vector<float>> fontsAt910;
+
+    for (const auto width : { 910, 1820 })
+    {
+        placeAsInEditorOfWidth (width);
+        click (category ("Strings"));
+
+        for (const auto& [what, opening] : openings)
+        {
+            opening();
+            const auto heights = fontHeightsDrawnBy (findChild (browser, isFormOpen() ? "savePanel" : "warningPanel"));
+            press (Key::escapeKey);
+
+            if (width == 910)
+            {
+                fontsAt910[what] = heights;
+                continue;
+            }
+
+            std::vector<float> doubled;
+
+            for (const auto height : fontsAt910[what])
+                doubled.push_back (2 * height);
+
+            EXPECT_THAT (heights, testing::Pointwise (testing::FloatNear (0.01f), doubled)) << what;
         }
     }
 }

@@ -16,7 +16,8 @@ TEST_F (Browser, TakesAPresetFromItsFirstSaveToTheTrash)
     clickButton ("NEW FOLDER");
     window.type ("Voices");
     press (Key::returnKey);
-    EXPECT_EQ (strip(), "Folder \"Voices\" ready; Save will put presets in it.");
+    EXPECT_EQ (strip(), "Folder \"Voices\" ready and selected: SAVE AS saves a new preset into it, and a preset "
+                        "dragged onto it moves there.");
 
     setDrive (7);
     clickButton ("SAVE AS");

@@ -51,6 +51,30 @@ TEST_F (Browser, StepsRoundTheListAndCarriesOnWhereAPresetWas)
     EXPECT_EQ (helpText, "Nothing to step through: this folder is empty. Open the browser and pick a folder.");
 }
 
+TEST_F (Browser, WithNothingToStepThroughSaysWhatIsOnScreen)
+{
+    folder ("Empty").createDirectory();
+    open();
+
+    const std::pair<std::function<void()>, juce::String> cases[] {
+        { [this] { click (category ("Empty")); },
+          "Nothing to step through: this folder is empty. Pick a folder on the left." },
+        { [this] { click (category ("Favorites")); },
+          "Nothing to step through: Favorites is empty. Pick a folder on the left." },
+        { [this] { fill ("search", "zzq"), rescan(); },
+          "Nothing to step through: nothing matches \"zzq\". Descriptions and tags are searched too; type #tag to "
+          "search tags only." },
+    };
+
+    for (const auto& [view, sentence] : cases)
+    {
+        view();
+        browser.step (1);
+        EXPECT_EQ (strip(), sentence);
+        EXPECT_EQ (barName, "");
+    }
+}
+
 TEST_F (Browser, SaveAsRefusesWhatItMustAndKeepsTheFormAsTyped)
 {
     putPreset ("Loaded");

@@ -174,6 +174,32 @@ TEST_F (Browser, RenamingAFolderThatVanishedSaysSoAndDropsItsRow)
     EXPECT_ANY_THROW (category ("Going"));
 }
 
+TEST_F (Browser, ANewFolderNamesWhatPutsAPresetIntoIt)
+{
+    putPreset ("Lead 01", { .drive = 1 });
+    open();
+    click (row ("Lead 01"));
+
+    clickButton ("NEW FOLDER");
+    confirmName ("Drums");
+    EXPECT_EQ (strip(), "Folder \"Drums\" ready and selected: SAVE AS saves a new preset into it, and a preset dragged "
+                        "onto it moves there.");
+
+    // SAVE keeps the loaded preset where it is.
+    setDrive (2);
+    clickButton ("SAVE");
+    clickButton ("OK");
+    EXPECT_EQ (stored ("Lead 01"), "2||");
+    EXPECT_EQ (listing (folder ("Drums")), "");
+
+    saveAs ("Kick");
+    EXPECT_EQ (listing (folder ("Drums")), "Kick.T519Preset");
+
+    click (category ("All"));
+    drag (row ("Lead 01"), category ("Drums"));
+    EXPECT_EQ (listing (folder ("Drums")), "Kick.T519Preset|Lead 01.T519Preset");
+}
+
 TEST_F (Browser, ANewFolderReplacesNothing)
 {
     putPreset ("Drums/Kick");

@@ -1,4 +1,5 @@
 #include "platform/JuceCompat.h"
+#include "tests/support/FileHelpers.h"
 #include "tests/ui/editor/EditorTest.h"
 #include "ui/editor/MidiMapConfirmOverlay.h"
 
@@ -105,7 +106,12 @@ TEST_F (MidiLearn, SavingAddsTheExtensionAndKeepsTheRestOfTheName)
         EXPECT_EQ (map.getMappings().size(), 4u) << name;
     }
 
-    EXPECT_EQ (stripText(), "");
+    EXPECT_EQ (stripText(), "MIDI - saved 4 mappings to \"Set 2.t519midi\".");
+
+    // Without its spaces, nothing is left of this name.
+    expectMessage ("MIDI - a mapping file needs a name. Nothing was saved.", 4000,
+                   [this] { editor->saveMidiMappings (scratch().getChildFile ("  .t519midi")); });
+    EXPECT_EQ (listing (scratch()), "Four.t519midi|Set 1.2.t519midi|Set 1.t519midi|Set 2.t519midi");
 }
 
 TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
@@ -129,7 +135,9 @@ TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
         return rows;
     };
 
-    for (auto* typed : { "Sag on seven", "Sag on seven.t519midi" })
+    // Spaces round the name would make a file beside it that looks the same.
+    for (auto* typed :
+         { "Sag on seven", "Sag on seven.t519midi", "Sag on seven  ", "  Sag on seven", " Sag on seven .t519midi" })
     {
         editor->saveMidiMappings (scratch().getChildFile (typed));
         EXPECT_THAT (question(), ElementsAre ("This mapping file already exists:", "\"Sag on seven.t519midi\"",
@@ -140,6 +148,8 @@ TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
         window->click (findMenuItem (*editor, "Cancel"));
         EXPECT_EQ (file.loadFileAsString(), sagOnSeven) << typed;
     }
+
+    EXPECT_EQ (listing (scratch()), "Four.t519midi|Sag on seven.t519midi");
 
     // Also over the manager, from whose Save... button the dialog was opened.
     choose ({ "MIDI", "Manage MIDI Mappings..." });
@@ -152,17 +162,44 @@ TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
     EXPECT_EQ (map.getMappings().size(), 4u);
 }
 
-TEST_F (MidiLearn, TheMenuSetsAndClearsTheDefaultMappings)
+TEST_F (MidiLearn, TheMenuSetsTheDefaultMappingsAndClearsThemOnlyOnceConfirmed)
 {
+    loadFourMappings();
     choose ({ "MIDI", "Clear Default MIDI Mappings" });
     EXPECT_TRUE (child<InlineMenu>().isVisible());
 
-    window->click (findMenuItem (*editor, "Set Current MIDI Mappings As Default"));
+    expectMessage ("MIDI - saved 4 mappings as the default.", HoldMs::brief,
+                   [this] { window->click (findMenuItem (*editor, "Set Current MIDI Mappings As Default")); });
     EXPECT_TRUE (MidiLearnMap::getDefaultFile().existsAsFile());
 
+    // The second press of a double-click on the item, too.
+    const std::function<void()> keepings[] {
+        [this] { window->click (button ("Cancel")); },
+        [this] { EXPECT_TRUE (window->pressKey (juce::KeyPress::escapeKey)); },
+        [this]
+        {
+            window->clickSoon (button ("Delete"));
+            window->click (button ("Cancel"));
+        },
+    };
+
+    for (const auto& keep : keepings)
+    {
+        choose ({ "MIDI", "Clear Default MIDI Mappings" });
+        EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(),
+                   "Delete the default MIDI mappings for good?");
+        keep();
+        EXPECT_ANY_THROW (button ("Delete"));
+        EXPECT_TRUE (MidiLearnMap::getDefaultFile().existsAsFile());
+        EXPECT_TRUE (child (ParamIDs::drive).isShowing());
+        EXPECT_EQ (stripText(), "");
+    }
+
     choose ({ "MIDI", "Clear Default MIDI Mappings" });
+    expectMessage ("MIDI - deleted the default mappings.", HoldMs::brief,
+                   [this] { window->click (button ("Delete")); });
     EXPECT_FALSE (MidiLearnMap::getDefaultFile().exists());
-    EXPECT_EQ (stripText(), "");
+    EXPECT_TRUE (child (ParamIDs::drive).isShowing());
 }
 
 TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
@@ -175,7 +212,11 @@ TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
     MidiLearnMap::getDefaultFile().deleteFile();
     MidiLearnMap::getDefaultFile().getChildFile ("inside").create();
     expectMessage ("MIDI - could not delete the default mapping file. The default was NOT cleared.", 4000,
-                   [this] { window->click (findMenuItem (*editor, "Clear Default MIDI Mappings")); });
+                   [this]
+                   {
+                       window->click (findMenuItem (*editor, "Clear Default MIDI Mappings"));
+                       window->click (button ("Delete"));
+                   });
 
     blockFolder (MidiLearnMap::getMapFolder());
     const auto unreachable = MidiLearnMap::getMapFolder().getChildFile ("Mine.t519midi");
@@ -490,12 +531,22 @@ TEST_F (MappingManager, FollowsMappingsLearnedWhileItIsOpen)
     EXPECT_TRUE (pumpUntil ([this] { return listedControllers() == std::vector { 1, 3, 7, 12, 70 }; }));
 }
 
-TEST_F (MappingManager, ShowsFailuresItselfSinceItCoversTheStrip)
+TEST_F (MappingManager, SaysWhatItsButtonsDidOrWhyNotSinceItCoversTheStrip)
 {
     const auto& message = findChild<juce::Label> (panel(), "message");
-    window->click (button ("Set As Default"));
+    const auto sentenceAfter = [&message] (const std::function<void()>& action)
+    {
+        action();
+        return message.isShowing() ? message.getText() : juce::String();
+    };
+
+    EXPECT_EQ (sentenceAfter ([this] { window->click (button ("Set As Default")); }),
+               "MIDI - saved 4 mappings as the default.");
     EXPECT_TRUE (MidiLearnMap::getDefaultFile().existsAsFile());
-    EXPECT_FALSE (message.isShowing());
+
+    // As its Save... dialog does with the name that was chosen.
+    EXPECT_EQ (sentenceAfter ([this] { editor->saveMidiMappings (scratch().getChildFile ("Mine")); }),
+               "MIDI - saved 4 mappings to \"Mine.t519midi\".");
 
     blockFolder (MidiLearnMap::getMapFolder());
     const std::function<void()> failures[] {
@@ -514,6 +565,35 @@ TEST_F (MappingManager, ShowsFailuresItselfSinceItCoversTheStrip)
         panel().tick (now() + 4000);
         EXPECT_FALSE (message.isShowing());
     }
+}
+
+TEST_F (MappingManager, EscapeClosesItsQuestionAndThenTheManager)
+{
+    auto& search = findChild<juce::TextEditor> (panel());
+    const auto escape = [this] { EXPECT_TRUE (window->pressKey (juce::KeyPress::escapeKey)); };
+
+    // Whether the keys were in the search field before the question or not.
+    const std::function<void()> beforeAsking[] { [] {}, [&] { window->click (search); } };
+
+    for (const auto& before : beforeAsking)
+    {
+        before();
+        clickCell (Panel::clearColumn, 1);
+        escape();
+        EXPECT_ANY_THROW (button ("Delete"));
+        EXPECT_TRUE (panel().isShowing());
+        EXPECT_THAT (listedControllers(), ElementsAre (1, 7, 12, 70));
+
+        escape();
+        EXPECT_FALSE (panel().isVisible());
+        EXPECT_TRUE (child (ParamIDs::drive).isShowing());
+        choose ({ "MIDI", "Manage MIDI Mappings..." });
+    }
+
+    window->click (search);
+    window->type ("drive");
+    escape();
+    EXPECT_FALSE (panel().isVisible());
 }
 
 TEST_F (MappingManager, AClearThatCannotBeSavedSaysThatItIsRetriedAndIs)
