@@ -2,6 +2,7 @@
 #include "benchmarks/Programme.h"
 #include "tests/support/ProcessMemory.h"
 #include "tests/support/TestWindow.h"
+#include "ui/common/PictureMemory.h"
 #include "ui/common/Pictures.h"
 #include "ui/editor/PluginEditor.h"
 
@@ -14,11 +15,12 @@ constexpr double mebibyte = 1024.0 * 1024.0;
 constexpr int tickMs = 33;
 constexpr int samplesPerTick = static_cast<int> (bench::sampleRate) * tickMs / 1000;
 
-/** What is allocated and not yet freed, by malloc's count. */
+/** What is allocated and not yet freed, by malloc's count, and the pixels of the pictures, which are not on the heap.
+ */
 double heapInUse()
 {
     const auto info = mallinfo2();
-    return static_cast<double> (info.uordblks + info.hblkhd) / mebibyte;
+    return static_cast<double> (info.uordblks + info.hblkhd + pictureMemoryInUse()) / mebibyte;
 }
 
 struct OpenEditor
