@@ -12,6 +12,9 @@ namespace
 // room only once it is written.
 constexpr size_t bytesPerBlock = 4 << 20;
 
+// Larger than a frame of a needle or a knob at any width, smaller than the panel at the least.
+constexpr size_t smallestOnPagesOfItsOwn = 1 << 20;
+
 // Each image begins on a cache line.
 constexpr size_t imageAlignment = 64;
 
@@ -72,13 +75,13 @@ public:
 
     Ptr clone() override
     {
-        juce::Image copy (pixelFormat, width, height, false, PagesOfItsOwn());
+        juce::Image copy (pixelFormat, width, height, false, WorkingImages());
         const juce::Image::BitmapData to (copy, juce::Image::BitmapData::writeOnly);
         std::memcpy (to.data, pixels, bytesOf (pixelFormat, width, height));
         return copy.getPixelData();
     }
 
-    std::unique_ptr<juce::ImageType> createType() const override { return std::make_unique<PagesOfItsOwn>(); }
+    std::unique_ptr<juce::ImageType> createType() const override { return std::make_unique<WorkingImages>(); }
 
 private:
     const std::shared_ptr<const platform::PageBlock> block;
@@ -95,7 +98,8 @@ juce::ImagePixelData::Ptr inBlock (juce::Image::PixelFormat format, int width, i
     return new BlockPixelData (format, width, height, block, block->data() + offset);
 }
 
-constexpr int pictureMemoryTypeId = 0x7519'0001, pagesOfItsOwnTypeId = 0x7519'0002;
+constexpr int pictureMemoryTypeId = 0x7519'0001, pagesOfItsOwnTypeId = 0x7519'0002, workingImagesTypeId = 0x7519'0003,
+              imagesForTheScreenTypeId = 0x7519'0004;
 } // namespace
 
 juce::ImagePixelData::Ptr PictureMemory::create (juce::Image::PixelFormat format, int width, int height,
@@ -152,13 +156,34 @@ int PagesOfItsOwn::getTypeID() const
     return pagesOfItsOwnTypeId;
 }
 
-const juce::ImageType& imageTypeForTheScreen()
+juce::ImagePixelData::Ptr WorkingImages::create (juce::Image::PixelFormat format, int width, int height,
+                                                 bool clear) const
+{
+    if (bytesOf (format, width, height) >= smallestOnPagesOfItsOwn)
+        return PagesOfItsOwn().create (format, width, height, clear);
+
+    return juce::SoftwareImageType().create (format, width, height, clear);
+}
+
+int WorkingImages::getTypeID() const
+{
+    return workingImagesTypeId;
+}
+
+juce::ImagePixelData::Ptr ImagesForTheScreen::create (juce::Image::PixelFormat format, int width, int height,
+                                                      bool clear) const
 {
     static const auto nativeIsInMemory =
         juce::Image (juce::Image::ARGB, 1, 1, false, juce::NativeImageType()).getPixelData()->createType()->getTypeID()
         == juce::SoftwareImageType().getTypeID();
 
-    static const PagesOfItsOwn inPages;
-    static const juce::NativeImageType native;
-    return nativeIsInMemory ? static_cast<const juce::ImageType&> (inPages) : native;
+    if (nativeIsInMemory)
+        return WorkingImages().create (format, width, height, clear);
+
+    return juce::NativeImageType().create (format, width, height, clear);
+}
+
+int ImagesForTheScreen::getTypeID() const
+{
+    return imagesForTheScreenTypeId;
 }

@@ -252,7 +252,7 @@ PlacedImage resample (const CroppedImage& source, juce::Rectangle<float> pixelAr
         return {};
 
     juce::Image result (juce::Image::ARGB, (int) across.taps.size(), (int) down.taps.size(), false,
-                        imageTypeForTheScreen());
+                        ImagesForTheScreen());
     const juce::Image::BitmapData to (result, juce::Image::BitmapData::writeOnly);
     const auto firstColumn = across.taps.front().first;
     std::vector<float> row ((size_t) ((across.taps.back().end() - firstColumn) * channels));
