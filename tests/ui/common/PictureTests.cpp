@@ -12,14 +12,6 @@
 #include <optional>
 #include <vector>
 
-namespace
-{
-void letGoOfPictures()
-{
-    releaseUnusedPictures (juce::Time::getMillisecondCounter() + 10 * unusedPicturesLingerMs);
-}
-} // namespace
-
 TEST (Pictures, AllDecodeWithTheirFrameSizesAndCounts)
 {
     const struct
@@ -118,7 +110,10 @@ TEST (Pictures, GiveTheirMemoryBackToTheSystemWhenLetGo)
     // Far less than the pictures hold, and more than the threads that decode them leave behind.
     constexpr double allowanceMiB = 4.0, leastHeldMiB = 40.0;
 
-    letGoOfPictures();
+    const auto letGo = []
+    { releaseUnusedPictures (juce::Time::getMillisecondCounter() + 10 * unusedPicturesLingerMs); };
+
+    letGo();
     const auto before = test::anonymousResidentMiB();
     ASSERT_GT (before, 0.0);
 
@@ -136,7 +131,7 @@ TEST (Pictures, GiveTheirMemoryBackToTheSystemWhenLetGo)
             ASSERT_GT (test::anonymousResidentMiB(), before + leastHeldMiB);
         }
 
-        letGoOfPictures();
+        letGo();
         ASSERT_FALSE (arePicturesDecoded());
         EXPECT_LT (test::anonymousResidentMiB(), before + allowanceMiB);
     }
@@ -151,7 +146,7 @@ TEST (Pictures, TheBackgroundWithItsLegendHoldsNoSecondBackground)
     const auto heapInUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd + pictureMemoryInUse(); };
 
     // Decoded afresh, with the background held alone.
-    letGoOfPictures();
+    releaseUnusedPictures (juce::Time::getMillisecondCounter() + 10 * unusedPicturesLingerMs);
     const auto background = loadFilmstrip (Picture::background);
     ASSERT_FALSE (background.isEmpty());
 
