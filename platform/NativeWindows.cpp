@@ -117,6 +117,7 @@ void native::reveal (const juce::File& item)
 {
     item.revealToUser();
 }
+
 std::byte* native::mapPages (size_t bytes)
 {
     return static_cast<std::byte*> (VirtualAlloc (nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));

@@ -39,7 +39,7 @@ CroppedImage crop (const juce::Image&);
 /** The same, but what is kept is always a copy, in an image of that type. */
 CroppedImage cropInto (const juce::Image&, const juce::ImageType&);
 
-/** The same pixels, in a new image of that type. Any thread. */
+/** The same pixels, in a new image of that type, which must lay them out as JUCE's software images do. Any thread. */
 juce::Image copyOf (const juce::Image&, const juce::ImageType&);
 
 /** Stretches the whole of a picture over an area, which may begin and end between pixels. Only what shows is drawn.
