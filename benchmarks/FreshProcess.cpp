@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <map>
+#include <optional>
 
 namespace bench
 {
@@ -19,14 +20,19 @@ auto& measurements()
     return byName;
 }
 
-double measureInFreshProcess (const std::string& name)
+/** Empty when the process gave no figure, as when it crashed. */
+std::optional<double> measureInFreshProcess (const std::string& name)
 {
     const auto program = juce::File::getSpecialLocation (juce::File::currentExecutableFile).getFullPathName();
     juce::ChildProcess child;
     child.start (juce::StringArray (program, option.data(), name.c_str()), juce::ChildProcess::wantStdOut);
-    const auto figure = child.readAllProcessOutput().getDoubleValue();
+    const auto output = child.readAllProcessOutput().trim();
     child.waitForProcessToFinish (-1);
-    return figure;
+
+    if (output.isEmpty() || ! output.containsOnly ("0123456789.-+e"))
+        return {};
+
+    return output.getDoubleValue();
 }
 
 void runInFreshProcesses (benchmark::State& state, const std::string& name)
@@ -35,10 +41,10 @@ void runInFreshProcesses (benchmark::State& state, const std::string& name)
     {
         const auto seconds = measureInFreshProcess (name);
 
-        if (seconds <= 0.0)
+        if (! seconds.has_value() || *seconds <= 0.0)
             return state.SkipWithError ("the fresh process gave no time");
 
-        state.SetIterationTime (seconds);
+        state.SetIterationTime (*seconds);
     }
 }
 
@@ -48,12 +54,13 @@ void countInFreshProcesses (benchmark::State& state, const std::string& name, co
 
     for ([[maybe_unused]] auto iteration : state)
     {
+        // A figure may be 0 or below, such as a growth that did not happen.
         const auto figure = measureInFreshProcess (name);
 
-        if (figure <= 0.0)
+        if (! figure.has_value())
             return state.SkipWithError ("the fresh process gave no figure");
 
-        sum += figure;
+        sum += *figure;
     }
 
     state.counters[unit] = benchmark::Counter (sum / (double) state.iterations());

@@ -1,6 +1,8 @@
 #include "benchmarks/FreshProcess.h"
 #include "benchmarks/Programme.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/TestWindow.h"
+#include "ui/common/PictureMemory.h"
 #include "ui/common/Pictures.h"
 #include "ui/editor/PluginEditor.h"
 
@@ -13,19 +15,12 @@ constexpr double mebibyte = 1024.0 * 1024.0;
 constexpr int tickMs = 33;
 constexpr int samplesPerTick = static_cast<int> (bench::sampleRate) * tickMs / 1000;
 
-/** What is allocated and not yet freed, by malloc's count. */
+/** What is allocated and not yet freed, by malloc's count, and the pixels of the pictures, which are not on the heap.
+ */
 double heapInUse()
 {
     const auto info = mallinfo2();
-    return static_cast<double> (info.uordblks + info.hblkhd) / mebibyte;
-}
-
-/** From the kernel's account of this process: VmRSS now, or VmHWM, the most it has been. */
-double residentSize (const char* field)
-{
-    const auto status = juce::File ("/proc/self/status").loadFileAsString();
-    const auto line = status.fromFirstOccurrenceOf (field, false, false).upToFirstOccurrenceOf ("\n", false, false);
-    return line.retainCharacters ("0123456789").getDoubleValue() / 1024.0;
+    return static_cast<double> (info.uordblks + info.hblkhd + pictureMemoryInUse()) / mebibyte;
 }
 
 struct OpenEditor
@@ -95,29 +90,77 @@ double afterEveryFrame()
     return heapInUse();
 }
 
+void waitUntilPicturesAreLetGo()
+{
+    while (arePicturesDecoded())
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
+}
+
+/** Opens an editor, paints it and closes it. */
+void openAndClose (PluginProcessor& processor, int width)
+{
+    const OpenEditor open (processor, width);
+}
+
+/** As much time as the user waited before looking. */
+void tenSecondsPass()
+{
+    juce::MessageManager::getInstance()->runDispatchLoopUntil (10000);
+}
+
 /** Ten seconds after the editor closed, with the message loop running. */
 double afterEditorClosed()
 {
     PluginProcessor processor;
-    std::optional<OpenEditor> open;
-    open.emplace (processor, PanelGeometry::baseWidth);
-    open.reset();
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (10000);
+    openAndClose (processor, PanelGeometry::baseWidth);
+    tenSecondsPass();
     return heapInUse();
+}
+
+double anonymousWithoutEditor()
+{
+    PluginProcessor processor;
+    return test::anonymousResidentMiB();
+}
+
+double anonymousAfterEditorClosed()
+{
+    PluginProcessor processor;
+    openAndClose (processor, PanelGeometry::designWidth);
+    tenSecondsPass();
+    return test::anonymousResidentMiB();
+}
+
+/** How far ten more editors, each of which decodes the pictures again, raise what the first one left behind. */
+double anonymousGrowthOverTenEditors()
+{
+    PluginProcessor processor;
+    openAndClose (processor, PanelGeometry::designWidth);
+    tenSecondsPass();
+    const auto afterFirst = test::anonymousResidentMiB();
+
+    for (int cycle = 0; cycle < 10; ++cycle)
+    {
+        waitUntilPicturesAreLetGo();
+        openAndClose (processor, PanelGeometry::designWidth);
+    }
+
+    tenSecondsPass();
+    return test::anonymousResidentMiB() - afterFirst;
 }
 
 double peakResidentOpeningFirstEditor()
 {
     PluginProcessor processor;
     OpenEditor open (processor, PanelGeometry::baseWidth);
-    return residentSize ("VmHWM:");
+    return test::statusFigureMiB ("VmHWM:");
 }
 
 double residentWithFirstEditor()
 {
     PluginProcessor processor;
     OpenEditor open (processor, PanelGeometry::baseWidth);
-    return residentSize ("VmRSS:");
+    return test::statusFigureMiB ("VmRSS:");
 }
 
 /** The seconds to open and paint an editor after the pictures of an earlier one were let go. */
@@ -127,10 +170,7 @@ double editorAfterPicturesWereFreed()
     std::optional<OpenEditor> open;
     open.emplace (processor, PanelGeometry::baseWidth);
     open.reset();
-
-    while (arePicturesDecoded())
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
-
+    waitUntilPicturesAreLetGo();
     return bench::secondsTakenBy ([&] { open.emplace (processor, PanelGeometry::baseWidth); });
 }
 
@@ -143,6 +183,9 @@ const bench::InFreshProcess heapBenchmarks[] {
     { "heapTenSecondsAfterEditorClosed", afterEditorClosed, "MiB" },
     { "residentPeakOpeningFirstEditor", peakResidentOpeningFirstEditor, "MiB" },
     { "residentWithFirstEditor", residentWithFirstEditor, "MiB" },
+    { "residentAnonymousWithoutEditor", anonymousWithoutEditor, "MiB" },
+    { "residentAnonymousTenSecondsAfterEditorClosed/1820", anonymousAfterEditorClosed, "MiB" },
+    { "residentAnonymousGrowthOverTenMoreEditors/1820", anonymousGrowthOverTenEditors, "MiB" },
 };
 const bench::InFreshProcess reopenBenchmark ("editorAfterPicturesWereFreed", editorAfterPicturesWereFreed);
 } // namespace

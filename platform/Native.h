@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstddef>
+
 /** What each system does in its own way, behind the public headers of this folder. NativeLinux.cpp and
     NativeWindows.cpp define these, and the public functions that have no common part.
 */
@@ -27,4 +29,10 @@ void unlock (juce::int64 handle);
 void open (const juce::File& item);
 void open (const juce::URL& url);
 void reveal (const juce::File& item);
+
+/** Readable and writable zeros of the process's own, or null when the system refuses. */
+std::byte* mapPages (size_t bytes);
+
+/** Gives back all that one mapPages took. */
+void unmapPages (std::byte* start, size_t bytes);
 } // namespace platform::native

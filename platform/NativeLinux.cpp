@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,5 +171,16 @@ void native::open (const juce::URL& url)
 void native::reveal (const juce::File& item)
 {
     open (item.isDirectory() ? item : item.getParentDirectory());
+}
+
+std::byte* native::mapPages (size_t bytes)
+{
+    auto* start = mmap (nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return start != MAP_FAILED ? static_cast<std::byte*> (start) : nullptr;
+}
+
+void native::unmapPages (std::byte* start, size_t bytes)
+{
+    munmap (start, bytes);
 }
 } // namespace platform

@@ -149,4 +149,14 @@ void native::reveal (const juce::File& item)
 {
     item.revealToUser();
 }
+
+std::byte* native::mapPages (size_t bytes)
+{
+    return static_cast<std::byte*> (VirtualAlloc (nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE));
+}
+
+void native::unmapPages (std::byte* start, size_t)
+{
+    VirtualFree (start, 0, MEM_RELEASE);
+}
 } // namespace platform

@@ -20,8 +20,9 @@ FilmstripFrames FilmstripFrames::cut (const juce::Image& picture, int frameCount
 
     // A frame of several must not share the strip's pixels, which would keep all of them.
     for (int i = 0; i < frameCount; ++i)
-        cut.frames.push_back (
-            frameCount == 1 ? crop (picture) : crop (picture.getClippedImage (cut.frameSize.withY (i * height)), true));
+        cut.frames.push_back (frameCount == 1 ? crop (picture)
+                                              : cropInto (picture.getClippedImage (cut.frameSize.withY (i * height)),
+                                                          juce::SoftwareImageType()));
 
     return cut;
 }

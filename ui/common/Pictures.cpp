@@ -1,5 +1,6 @@
 #include "ui/common/Pictures.h"
 
+#include "ui/common/PictureMemory.h"
 #include "ui/common/PngStream.h"
 
 #include <BinaryData.h>
@@ -75,18 +76,21 @@ constexpr juce::uint64 bitOf (Picture picture)
 
 juce::uint64 withheld = 0;
 
-/** Crops each frame as soon as its rows are decoded, so that the whole strip is never held. Empty when the picture is
+/** Crops each frame into memory as soon as its rows are decoded, so that the whole strip is never held. The rows are
+    decoded into one scratch frame, which goes back to the system once the strip is done. Empty when the picture is
     missing or cannot be read.
 */
-FilmstripFrames decodeFrames (const PictureFile& file)
+FilmstripFrames decodeFrames (const PictureFile& file, const PictureMemory& memory)
 {
     FilmstripFrames cut;
-    const auto read = decodePngInBands (bytesOf (file), file.frameCount,
-                                        [&cut] (const juce::Image& frame)
-                                        {
-                                            cut.frameSize = frame.getBounds();
-                                            cut.frames.push_back (crop (frame));
-                                        });
+    const auto read = decodePngInBands (
+        bytesOf (file), file.frameCount,
+        [&] (const juce::Image& frame)
+        {
+            cut.frameSize = frame.getBounds();
+            cut.frames.push_back (cropInto (frame, memory));
+        },
+        PagesOfItsOwn());
 
     return read ? cut : FilmstripFrames {};
 }
@@ -102,7 +106,7 @@ struct DecodedPictures
         {
             for (auto i = next++; i < strips.size(); i = next++)
                 if (findFirstEqual (i) == i)
-                    strips[i] = decodeFrames (pictureFiles[i]);
+                    strips[i] = decodeFrames (pictureFiles[i], memory);
         };
 
         // Each future waits for its thread as it goes out of scope, so none runs on into the module's unloading.
@@ -117,6 +121,9 @@ struct DecodedPictures
     const FilmstripFrames& operator[] (Picture picture) const { return strips[findFirstEqual (indexOf (picture))]; }
 
     static constexpr int maxThreads = 12;
+
+    /** Holds all the pixels below, and gives them back to the system as they go. */
+    const PictureMemory memory;
 
     std::array<FilmstripFrames, pictureFiles.size()> strips;
     std::optional<FilmstripFrames> surfaceWithOverlay;
@@ -225,7 +232,7 @@ Filmstrip loadWithOverlay (Picture base, Picture overlay, juce::Point<int> posit
 
         if (overlaid.visible.isValid() && ! covered.isEmpty())
         {
-            withOverlay.patch = withOverlay.visible.getClippedImage (covered).createCopy();
+            withOverlay.patch = copyOf (withOverlay.visible.getClippedImage (covered), pictures->memory);
             withOverlay.patchPosition = covered.getPosition();
             juce::Graphics (withOverlay.patch)
                 .drawImageAt (overlaid.visible,

@@ -350,7 +350,7 @@ bool readFully (juce::InputStream& stream, juce::uint8* destination, int length)
 } // namespace
 
 bool decodePngInBands (std::span<const char> file, int bandCount,
-                       const std::function<void (const juce::Image&)>& useBand)
+                       const std::function<void (const juce::Image&)>& useBand, const juce::ImageType& bandType)
 {
     const auto layout = readLayout ({ (const juce::uint8*) file.data(), file.size() });
 
@@ -375,7 +375,7 @@ bool decodePngInBands (std::span<const char> file, int bandCount,
     for (int first = 0; first < layout->height; first += bandHeight)
     {
         if (band.isNull() || band.getReferenceCount() > 1)
-            band = juce::Image (writer.getFormat(), layout->width, bandHeight, false, juce::SoftwareImageType());
+            band = juce::Image (writer.getFormat(), layout->width, bandHeight, false, bandType);
 
         {
             const juce::Image::BitmapData lines (band, juce::Image::BitmapData::writeOnly);

@@ -1,5 +1,7 @@
 #include "ui/common/Resampler.h"
 
+#include "ui/common/PictureMemory.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -157,6 +159,30 @@ void blendColumns (const float* values, const std::vector<float>& weights, juce:
         pixel[c] = (juce::uint8) std::clamp ((int) (sums[c] + 0.5f), 0, alpha);
 }
 
+/** Copies what is kept into an image of copyType, unless it may share the picture's pixels where it keeps them all.
+ */
+CroppedImage cropped (const juce::Image& source, bool mayShare, const juce::ImageType& copyType)
+{
+    if (source.isNull())
+        return {};
+
+    const auto size = source.getBounds();
+
+    if (source.getFormat() != juce::Image::ARGB)
+        return { mayShare ? source : copyOf (source, copyType), size, size };
+
+    const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
+    const auto bounds = findVisibleBounds (from);
+
+    if (bounds == size && mayShare)
+        return { source, size, size };
+
+    if (bounds.isEmpty())
+        return { {}, {}, size };
+
+    return { copyOf (source.getClippedImage (bounds), copyType), bounds, size };
+}
+
 /** Puts patch, converted as the picture was, in place of the picture's pixels at position. Nothing else may share them.
  */
 juce::Image withPatch (juce::Image picture, const juce::Image& patch, juce::Point<int> position)
@@ -185,33 +211,26 @@ void PlacedImage::draw (juce::Graphics& g, float pixelScale) const
     g.drawImageTransformed (image, juce::AffineTransform::translation (position.toFloat()).scaled (1.0f / pixelScale));
 }
 
-CroppedImage crop (const juce::Image& source, bool ownPixels)
+CroppedImage crop (const juce::Image& source)
 {
-    if (source.isNull())
-        return {};
+    return cropped (source, true, juce::SoftwareImageType());
+}
 
-    const auto size = source.getBounds();
+CroppedImage cropInto (const juce::Image& source, const juce::ImageType& type)
+{
+    return cropped (source, false, type);
+}
 
-    if (source.getFormat() != juce::Image::ARGB)
-        return { ownPixels ? source.createCopy() : source, size, size };
-
+juce::Image copyOf (const juce::Image& source, const juce::ImageType& type)
+{
+    juce::Image copy (source.getFormat(), source.getWidth(), source.getHeight(), false, type);
     const juce::Image::BitmapData from (source, juce::Image::BitmapData::readOnly);
-    const auto bounds = findVisibleBounds (from);
-
-    if (bounds == size && ! ownPixels)
-        return { source, size, size };
-
-    if (bounds.isEmpty())
-        return { {}, {}, size };
-
-    juce::Image visible (juce::Image::ARGB, bounds.getWidth(), bounds.getHeight(), false, juce::SoftwareImageType());
-    const juce::Image::BitmapData to (visible, juce::Image::BitmapData::writeOnly);
+    const juce::Image::BitmapData to (copy, juce::Image::BitmapData::writeOnly);
 
     for (int y = 0; y < to.height; ++y)
-        std::copy_n (from.getPixelPointer (bounds.getX(), bounds.getY() + y), to.width * channels,
-                     to.getLinePointer (y));
+        std::copy_n (from.getLinePointer (y), to.width * to.pixelStride, to.getLinePointer (y));
 
-    return { visible, bounds, size };
+    return copy;
 }
 
 PlacedImage resample (const CroppedImage& source, juce::Rectangle<float> pixelArea)
@@ -232,7 +251,8 @@ PlacedImage resample (const CroppedImage& source, juce::Rectangle<float> pixelAr
     if (across.taps.empty() || down.taps.empty())
         return {};
 
-    juce::Image result (juce::Image::ARGB, (int) across.taps.size(), (int) down.taps.size(), false);
+    juce::Image result (juce::Image::ARGB, (int) across.taps.size(), (int) down.taps.size(), false,
+                        ImagesForTheScreen());
     const juce::Image::BitmapData to (result, juce::Image::BitmapData::writeOnly);
     const auto firstColumn = across.taps.front().first;
     std::vector<float> row ((size_t) ((across.taps.back().end() - firstColumn) * channels));

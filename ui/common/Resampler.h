@@ -32,9 +32,15 @@ struct CroppedImage
 };
 
 /** Keeps the pixels of an ARGB picture that are not fully transparent; any other picture stays whole. What is kept
-    shares the picture's pixels when it is all of them, unless ownPixels asks for a copy. Any thread.
+    shares the picture's pixels when it is all of them. Any thread.
 */
-CroppedImage crop (const juce::Image&, bool ownPixels = false);
+CroppedImage crop (const juce::Image&);
+
+/** The same, but what is kept is always a copy, in an image of that type. */
+CroppedImage cropInto (const juce::Image&, const juce::ImageType&);
+
+/** The same pixels, in a new image of that type, which must lay them out as JUCE's software images do. Any thread. */
+juce::Image copyOf (const juce::Image&, const juce::ImageType&);
 
 /** Stretches the whole of a picture over an area, which may begin and end between pixels. Only what shows is drawn.
 

@@ -1,4 +1,6 @@
 #include "tests/support/MessageLoop.h"
+#include "tests/support/ProcessMemory.h"
+#include "ui/common/PictureMemory.h"
 #include "ui/common/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +10,7 @@
 #endif
 
 #include <optional>
+#include <vector>
 
 TEST (Pictures, AllDecodeWithTheirFrameSizesAndCounts)
 {
@@ -101,10 +104,46 @@ TEST (Pictures, AreLetGoAFewSecondsAfterNothingHoldsThem)
     EXPECT_EQ (loadFilmstrip (Picture::vuInputNeedle).size(), 141);
 }
 
+TEST (Pictures, GiveTheirMemoryBackToTheSystemWhenLetGo)
+{
+#if JUCE_LINUX
+    // Far less than the pictures hold, and more than the threads that decode them leave behind.
+    constexpr double allowanceMiB = 4.0, leastHeldMiB = 40.0;
+
+    const auto letGo = []
+    { releaseUnusedPictures (juce::Time::getMillisecondCounter() + 10 * unusedPicturesLingerMs); };
+
+    letGo();
+    const auto before = test::anonymousResidentMiB();
+    ASSERT_GT (before, 0.0);
+
+    for (int cycle = 0; cycle < 3; ++cycle)
+    {
+        SCOPED_TRACE (cycle);
+
+        {
+            std::vector<Filmstrip> held;
+
+            for (const auto& file : getPictureFiles())
+                held.push_back (loadFilmstrip (file.picture));
+
+            held.push_back (loadWithOverlay (Picture::background, Picture::stereoOverlay, { 300, 200 }));
+            ASSERT_GT (test::anonymousResidentMiB(), before + leastHeldMiB);
+        }
+
+        letGo();
+        ASSERT_FALSE (arePicturesDecoded());
+        EXPECT_LT (test::anonymousResidentMiB(), before + allowanceMiB);
+    }
+#else
+    GTEST_SKIP() << "reads the kernel's account of the process";
+#endif
+}
+
 TEST (Pictures, TheBackgroundWithItsLegendHoldsNoSecondBackground)
 {
 #if defined(__GLIBC__)
-    const auto heapInUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd; };
+    const auto heapInUse = [] { return mallinfo2().uordblks + mallinfo2().hblkhd + pictureMemoryInUse(); };
 
     // Decoded afresh, with the background held alone.
     releaseUnusedPictures (juce::Time::getMillisecondCounter() + 10 * unusedPicturesLingerMs);
