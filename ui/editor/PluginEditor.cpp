@@ -1,5 +1,6 @@
 #include "ui/editor/PluginEditor.h"
 
+#include "ui/common/ClickGesture.h"
 #include "ui/common/Fonts.h"
 
 namespace
@@ -24,6 +25,7 @@ PluginEditor::PluginEditor (PluginProcessor& owner)
       bankBar (owner)
 {
     installEmbeddedFont();
+    ClickGesture::adoptSystemDoubleClickTime();
     setName ("Main editor");
     setOpaque (true);
 
