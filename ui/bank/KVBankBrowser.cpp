@@ -70,7 +70,7 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
     for (auto* panel : std::initializer_list<InlinePanel*> { savePanel.get(), warningPanel.get() })
     {
         panel->onFocusReleased = [this] { focusActiveList(); };
-        panel->onClosedByClick = [this, panel] (const juce::MouseEvent& e) { panelShield->linger (*panel, e); };
+        panel->onClosedByClick = [this] (const juce::MouseEvent& e) { panelShield->linger (e); };
         addChildComponent (panel);
     }
 
@@ -170,6 +170,7 @@ void KVBankBrowser::setOpen (bool open)
 {
     if (open)
     {
+        outsideCatcher->browserOpened();
         setVisible (true);
         rebuildView();
         toFront (false);

@@ -124,7 +124,10 @@ void PluginEditor::timerCallback (int timerId)
 
 void PluginEditor::mouseDown (const juce::MouseEvent& event)
 {
-    if (std::exchange (aboutBox.shown, false) || isOverlayOpen())
+    if (aboutBox.shown)
+        return aboutBox.pressed (event.mouseDownTime);
+
+    if (isOverlayOpen())
         return;
 
     const auto isRightClick = event.mods.isRightButtonDown();

@@ -19,7 +19,7 @@ bool PluginEditor::isMidiPanelOpen() const
 
 void PluginEditor::showAboutOverlay()
 {
-    aboutBox.shown = true;
+    aboutBox.ask();
     syncAboutOverlay();
 }
 
