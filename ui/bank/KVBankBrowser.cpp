@@ -61,7 +61,7 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
         keepKeysWithForm (false);
 
         // A Return meant for the form must not load a preset over settings that it did not save.
-        rowChosenByUser = false;
+        pickedByUser = juce::File();
     };
 
     // Above the lists, below the panels.
@@ -105,7 +105,7 @@ void KVBankBrowser::setUpLists()
     setUp (presetList, presetHold);
     presetList.onSelectionChanged = [this] (int row)
     {
-        rowChosenByUser = true;
+        pickRow (row);
         updateInfoStrip();
         loadPresetAtRow (row, false);
     };
@@ -175,7 +175,7 @@ void KVBankBrowser::setOpen (bool open)
         rebuildView();
         toFront (false);
         revealLoadedPreset();
-        rowChosenByUser = true;
+        pickedByUser = juce::File();
         folderListClickedLast = false;
         focusActiveList();
         updateInfoStrip();

@@ -421,6 +421,60 @@ TEST_F (Browser, WhileAQuestionOrFormIsOpenAClickElsewhereOnlyClosesIt)
     EXPECT_EQ (listing (bank()), "Default.T519Preset|P01.T519Preset|P02.T519Preset|P03.T519Preset|P04.T519Preset|Sub");
 }
 
+TEST_F (Browser, AReturnLoadsOnlyARowThatTheUserPicked)
+{
+    for (const auto number : { 11, 12, 13 })
+        putPreset ("P" + juce::String (number), { .drive = number });
+
+    open();
+    click (row ("P12"));
+    setDrive (20);
+
+    const std::pair<const char*, std::function<void()>> ways[] {
+        { "Return, Return after the form",
+          [this]
+          {
+              click (findChild<juce::TextEditor> (browser, "search"));
+              press ('s', ctrl | shift);
+              window.type ("Ghost");
+              press (Key::escapeKey);
+              press (Key::returnKey);
+              press (Key::returnKey);
+          } },
+        { "Return in a browser just opened",
+          [this]
+          {
+              press (Key::escapeKey);
+              open();
+              press (Key::returnKey);
+          } },
+        { "Return from the folders",
+          [this]
+          {
+              presetList.grabKeyboardFocus();
+              press (Key::leftKey);
+              press (Key::returnKey);
+              press (Key::returnKey);
+          } },
+    };
+
+    for (const auto& [way, keys] : ways)
+    {
+        keys();
+        EXPECT_TRUE (browser.isVisible()) << way;
+        EXPECT_EQ (drive(), 20) << way;
+    }
+
+    // The arrows pick a row, which Return then loads.
+    click (row ("P12"));
+    press (Key::downKey);
+    EXPECT_EQ (drive(), 13);
+    setDrive (20);
+    press (Key::returnKey);
+    EXPECT_EQ (drive(), 13);
+    EXPECT_FALSE (browser.isVisible());
+}
+
 TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
 {
     putPreset ("A", { .drive = 1 });
