@@ -53,6 +53,7 @@ MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
 
     for (auto* button : getButtons())
     {
+        openingClickGuard.guard (*button, std::move (button->onClick));
         button->setWantsKeyboardFocus (false);
         addAndMakeVisible (button);
     }
@@ -97,6 +98,7 @@ void MidiMapManagePanel::visibilityChanged()
 {
     if (isVisible())
     {
+        openingClickGuard.panelOpened();
         report ({});
         refresh();
         startTimer (refreshIntervalMs);

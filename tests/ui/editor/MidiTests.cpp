@@ -384,6 +384,27 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
     EXPECT_ANY_THROW (button ("Delete"));
 }
 
+TEST_F (MappingManager, TheRestOfTheDoubleClickThatOpenedItReachesNoneOfItsButtonsOrCells)
+{
+    const std::function<TestWindow::Spot()> secondPresses[] {
+        [this]() -> TestWindow::Spot { return button ("Close"); },
+        [this]() -> TestWindow::Spot { return button ("Clear All"); },
+        [this]
+        { return TestWindow::Spot (table(), table().getCellPosition (Panel::clearColumn, 0, true).getCentre()); },
+    };
+
+    for (const auto& spot : secondPresses)
+    {
+        window->click (button ("Close"));
+        choose ({ "MIDI", "Manage MIDI Mappings..." });
+        window->clickSoon (spot());
+
+        EXPECT_TRUE (panel().isShowing());
+        EXPECT_ANY_THROW (button ("Delete"));
+        EXPECT_THAT (listedControllers(), ElementsAre (1, 7, 12, 70));
+    }
+}
+
 TEST_F (MappingManager, AQuestionTakesNoClickWithinTheDoubleClickTimeOfThePressThatAskedIt)
 {
     const std::function<void()> askings[] {
