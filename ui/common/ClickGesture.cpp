@@ -4,7 +4,19 @@
 
 namespace
 {
-juce::Time pressElsewhere;
+/** The press of the plug-in's windows that JUCE saw last. */
+juce::Time lastSeenPress()
+{
+    return juce::Desktop::getInstance().getMainMouseSource().getLastMouseDownTime();
+}
+
+/** A press that the plug-in's windows did not see. Its moment is on the system's clock, as no event carried it: the
+    clock of the pointer's events may run apart from it by however late the first event was handled. */
+struct
+{
+    juce::Time noted;
+    juce::Time lastSeenBefore;
+} pressElsewhere;
 } // namespace
 
 ClickGesture::~ClickGesture()
@@ -22,19 +34,24 @@ void ClickGesture::adoptSystemDoubleClickTime()
     juce::MouseEvent::setDoubleClickTimeout (platform::doubleClickTimeMs());
 }
 
-void ClickGesture::notePressElsewhere (juce::Time when)
+void ClickGesture::notePressElsewhere()
 {
-    pressElsewhere = when;
+    pressElsewhere = { juce::Time::getCurrentTime(), lastSeenPress() };
 }
 
-juce::Time ClickGesture::latestPress()
+void ClickGesture::followLatestPress()
 {
-    return std::max (juce::Desktop::getInstance().getMainMouseSource().getLastMouseDownTime(), pressElsewhere);
+    const auto seen = lastSeenPress();
+    follow (seen);
+
+    if (pressElsewhere.noted != juce::Time() && pressElsewhere.lastSeenBefore == seen)
+        elsewhereAt = pressElsewhere.noted;
 }
 
 void ClickGesture::follow (juce::Time press)
 {
     lastPress = press;
+    elsewhereAt = {};
 
     if (! std::exchange (following, true))
         juce::Desktop::getInstance().addGlobalMouseListener (this);
@@ -58,6 +75,7 @@ bool ClickGesture::continues (juce::Time press)
     if (wouldContinue (press))
     {
         lastPress = press;
+        elsewhereAt = {};
         return true;
     }
 
@@ -67,5 +85,8 @@ bool ClickGesture::continues (juce::Time press)
 
 bool ClickGesture::wouldContinue (juce::Time moment) const
 {
+    if (elsewhereAt != juce::Time())
+        return following && juce::Time::getCurrentTime() < elsewhereAt + doubleClickTime();
+
     return following && moment < end();
 }

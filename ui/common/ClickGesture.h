@@ -24,14 +24,11 @@ public:
         system's setting reaches the next editor. */
     static void adoptSystemDoubleClickTime();
 
-    /** A press that the plug-in's windows did not see: the one that closed a system dialog just now. */
-    static void notePressElsewhere (juce::Time when);
+    /** A press that the plug-in's windows did not see has just been made: the one that closed a system dialog. */
+    static void notePressElsewhere();
 
-    /** The latest press, wherever it was. */
-    static juce::Time latestPress();
-
-    /** Begins to follow the gesture of the latest press: call it as something opens. */
-    void followLatestPress() { follow (latestPress()); }
+    /** Begins to follow the gesture of the latest press, wherever it was: call it as something opens. */
+    void followLatestPress();
 
     /** Begins to follow the gesture of this press. */
     void follow (juce::Time press);
@@ -53,6 +50,9 @@ private:
 
     bool following = false;
     juce::Time lastPress;
+
+    /** While the gesture followed is a press elsewhere: when it was noted, on the system's clock. */
+    juce::Time elsewhereAt;
 
     JUCE_DECLARE_NON_COPYABLE (ClickGesture)
 };

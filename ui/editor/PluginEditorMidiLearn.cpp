@@ -130,7 +130,7 @@ void PluginEditor::chooseMappingFile (const juce::String& title, const juce::Fil
                               {
                                   // The click that closed the dialog may be the first of a double-click, whose
                                   // second press lands on whatever the choice opens.
-                                  ClickGesture::notePressElsewhere (juce::Time::getCurrentTime());
+                                  ClickGesture::notePressElsewhere();
 
                                   if (editor != nullptr && chooser.getResult() != juce::File())
                                       std::invoke (onChosen, *editor, chooser.getResult());
