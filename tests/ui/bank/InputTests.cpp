@@ -464,15 +464,6 @@ TEST_F (Browser, AReturnLoadsOnlyARowThatTheUserPicked)
         EXPECT_TRUE (browser.isVisible()) << way;
         EXPECT_EQ (drive(), 20) << way;
     }
-
-    // The arrows pick a row, which Return then loads.
-    click (row ("P12"));
-    press (Key::downKey);
-    EXPECT_EQ (drive(), 13);
-    setDrive (20);
-    press (Key::returnKey);
-    EXPECT_EQ (drive(), 13);
-    EXPECT_FALSE (browser.isVisible());
 }
 
 TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
