@@ -4,6 +4,8 @@
 #include "platform/LetterCase.h"
 #include "platform/Native.h"
 #include "platform/Paths.h"
+#include "platform/Pointer.h"
+#include "platform/UserFolders.h"
 
 #include <cerrno>
 #include <clocale>
@@ -110,6 +112,28 @@ juce::File native::commonDocumentsFolder()
 juce::File native::applicationDataFolder()
 {
     return baseFolder ("XDG_CONFIG_HOME", { ".config" });
+}
+
+int doubleClickTimeMs()
+{
+    // What a desktop without a settings daemon writes, and what GTK reads.
+    constexpr auto key = "gtk-double-click-time";
+    constexpr int shortest = 100, longest = 5000;
+
+    // JUCE's own, which a desktop that says nothing leaves in force.
+    constexpr int juceDefault = 400;
+
+    const auto file = descendantOf (applicationDataFolder(), { "gtk-3.0", "settings.ini" });
+    juce::StringArray lines;
+    lines.addLines (file.loadFileAsString());
+
+    for (const auto& line : lines)
+        if (line.upToFirstOccurrenceOf ("=", false, false).trim() == key)
+            if (const auto ms = line.fromFirstOccurrenceOf ("=", false, false).trim().getIntValue();
+                ms >= shortest && ms <= longest)
+                return ms;
+
+    return juceDefault;
 }
 
 bool native::move (const juce::File& from, const juce::File& to)

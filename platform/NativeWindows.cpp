@@ -2,6 +2,7 @@
 #include "platform/Files.h"
 #include "platform/LetterCase.h"
 #include "platform/Native.h"
+#include "platform/Pointer.h"
 
 #include <windows.h>
 
@@ -77,6 +78,11 @@ juce::String nameOnDisk (const juce::File& item)
 juce::File native::commonDocumentsFolder()
 {
     return juce::File::getSpecialLocation (juce::File::commonDocumentsDirectory);
+}
+
+int doubleClickTimeMs()
+{
+    return (int) GetDoubleClickTime();
 }
 
 juce::File native::applicationDataFolder()

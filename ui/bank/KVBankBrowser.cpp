@@ -61,7 +61,7 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
         keepKeysWithForm (false);
 
         // A Return meant for the form must not load a preset over settings that it did not save.
-        rowChosenByUser = false;
+        pickedByUser = juce::File();
     };
 
     // Above the lists, below the panels.
@@ -70,7 +70,7 @@ KVBankBrowser::KVBankBrowser (PluginProcessor& owner)
     for (auto* panel : std::initializer_list<InlinePanel*> { savePanel.get(), warningPanel.get() })
     {
         panel->onFocusReleased = [this] { focusActiveList(); };
-        panel->onClosedByClick = [this, panel] (const juce::MouseEvent& e) { panelShield->linger (*panel, e); };
+        panel->onClosedByClick = [this] (const juce::MouseEvent& e) { panelShield->linger (e); };
         addChildComponent (panel);
     }
 
@@ -105,7 +105,7 @@ void KVBankBrowser::setUpLists()
     setUp (presetList, presetHold);
     presetList.onSelectionChanged = [this] (int row)
     {
-        rowChosenByUser = true;
+        pickRow (row);
         updateInfoStrip();
         loadPresetAtRow (row, false);
     };
@@ -170,11 +170,12 @@ void KVBankBrowser::setOpen (bool open)
 {
     if (open)
     {
+        outsideCatcher->browserOpened();
         setVisible (true);
         rebuildView();
         toFront (false);
         revealLoadedPreset();
-        rowChosenByUser = true;
+        pickedByUser = juce::File();
         folderListClickedLast = false;
         focusActiveList();
         updateInfoStrip();

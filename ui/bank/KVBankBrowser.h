@@ -270,6 +270,13 @@ private:
     void focusPresetList();
     void focusActiveList();
 
+    /** The user picked this row: with a click, the arrows or a key typed in the list. */
+    void pickRow (int row);
+
+    /** The selected row when the user picked it, which is the only one that a Return may load; else -1. Moving the
+        focus, opening the browser or closing the save form picks nothing. */
+    int pickedRow() const;
+
     //==================================================================================================================
     PluginProcessor& processor;
 
@@ -284,8 +291,9 @@ private:
     /** While this is set, RENAME and DELETE aim at the folder. */
     bool folderListClickedLast = false;
 
-    /** While this is set, Return in the preset list loads the selected row. */
-    bool rowChosenByUser = true;
+    /** The preset that the user last picked in the list, which alone a Return loads. None since the browser opened
+        or the save form closed. */
+    juce::File pickedByUser;
 
     juce::String loadedName { "INIT" };
     bank::SteppingContext steppingContext;

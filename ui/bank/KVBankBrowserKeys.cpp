@@ -81,7 +81,14 @@ bool KVBankBrowser::handleCategoryListKey (const Key& key)
         return false;
 
     focusPresetList();
-    loadPresetAtRow (presetList.getSelectedRow(), false);
+
+    // The right arrow picks the row that it lands on; Return only moves the focus to it.
+    if (key == Key::rightKey)
+        pickRow (presetList.getSelectedRow());
+
+    if (const auto row = pickedRow(); row >= 0)
+        loadPresetAtRow (row, false);
+
     return true;
 }
 
@@ -95,7 +102,7 @@ bool KVBankBrowser::handlePresetListKey (const Key& key)
     }
     else if (key == Key::returnKey)
     {
-        if (rowChosenByUser)
+        if (pickedRow() >= 0)
             loadPresetAtRow (row, true);
     }
     else if (key == Key::leftKey)
@@ -115,7 +122,6 @@ bool KVBankBrowser::handlePresetListKey (const Key& key)
 
 void KVBankBrowser::focusPresetList()
 {
-    rowChosenByUser = true;
     selectPresetByPath (presets[std::max (0, presetList.getSelectedRow())]);
     focusActiveList();
 }
@@ -123,4 +129,15 @@ void KVBankBrowser::focusPresetList()
 void KVBankBrowser::focusActiveList()
 {
     bank::giveFocusTo (folderListClickedLast ? categoryList : presetList);
+}
+
+void KVBankBrowser::pickRow (int row)
+{
+    pickedByUser = presets[row];
+}
+
+int KVBankBrowser::pickedRow() const
+{
+    const auto row = presetList.getSelectedRow();
+    return pickedByUser != juce::File() && presets[row] == pickedByUser ? row : -1;
 }

@@ -83,7 +83,7 @@ void KVBankBrowser::listBoxItemClicked (int row, const juce::MouseEvent& e)
 
     const auto preset = presets[row];
     selectPresetByPath (preset);
-    rowChosenByUser = true;
+    pickRow (row);
 
     // A drag that could not start is still not a click.
     if (HoldToMenu::hasTravelled (e))

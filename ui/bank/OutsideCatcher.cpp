@@ -1,11 +1,11 @@
 #include "ui/bank/OutsideCatcher.h"
 
+#include "ui/bank/PanelShield.h"
+
 #include <algorithm>
 
 namespace
 {
-constexpr int lingerMs = 400;
-
 bool isOpenMenu (const juce::Component* component)
 {
     return component->isVisible() && dynamic_cast<const InlineMenu*> (component) != nullptr;
@@ -42,17 +42,34 @@ bool KVBankBrowser::OutsideCatcher::hitTest (int x, int y)
     if (browser.getBoundsInParent().contains (x, y))
         return false;
 
-    // The arrows step through the list on show, unless a panel waits for an answer.
-    return browser.isPanelShowing() || ! (browser.isStepControlAt && browser.isStepControlAt ({ x, y }));
+    // The arrows step through the list on show, unless the panel shield is up.
+    return browser.panelShield->isVisible() || ! (browser.isStepControlAt && browser.isStepControlAt ({ x, y }));
 }
 
-void KVBankBrowser::OutsideCatcher::mouseDown (const juce::MouseEvent&)
+void KVBankBrowser::OutsideCatcher::mouseDown (const juce::MouseEvent& e)
 {
-    if (! browser.isVisible() || browser.isPanelShowing())
+    const auto press = e.mouseDownTime;
+
+    if (! browser.isVisible())
+    {
+        if (isLingering() && gesture.continues (press))
+            startTimer (std::max (1, (int) (gesture.end() - press).inMilliseconds()));
+
+        return;
+    }
+
+    if (browser.panelShield->takesPress (press) || gesture.continues (press))
         return;
 
-    startTimer (lingerMs);
+    gesture.follow (press);
+    startTimer (std::max (1, (int) (gesture.end() - press).inMilliseconds()));
     browser.setOpen (false);
+}
+
+void KVBankBrowser::OutsideCatcher::mouseUp (const juce::MouseEvent& e)
+{
+    if (browser.isVisible())
+        browser.panelShield->clickTaken (e);
 }
 
 void KVBankBrowser::OutsideCatcher::visibilityChanged()
@@ -62,8 +79,15 @@ void KVBankBrowser::OutsideCatcher::visibilityChanged()
         syncOverlay();
 }
 
+void KVBankBrowser::OutsideCatcher::endIfLate (juce::Time eventTime)
+{
+    if (isLingering() && ! gesture.wouldContinue (eventTime))
+        timerCallback();
+}
+
 void KVBankBrowser::OutsideCatcher::timerCallback()
 {
     stopTimer();
+    gesture.stop();
     syncOverlay();
 }

@@ -2,81 +2,103 @@
 
 #include "ui/bank/HoldToMenu.h"
 #include "ui/bank/SavePanel.h"
+#include "ui/bank/WarningInlinePanel.h"
 
 KVBankBrowser::PanelShield::PanelShield (KVBankBrowser& owner) : browser (owner)
 {
     setMouseClickGrabsKeyboardFocus (false);
     browser.savePanel->addComponentListener (this);
+    browser.warningPanel->addComponentListener (this);
 }
 
 KVBankBrowser::PanelShield::~PanelShield()
 {
     browser.savePanel->removeComponentListener (this);
+    browser.warningPanel->removeComponentListener (this);
 }
 
-void KVBankBrowser::PanelShield::linger (const juce::Component& panel, const juce::MouseEvent& closingClick)
+bool KVBankBrowser::PanelShield::isPanelOpen() const
 {
-    // Counted from the press, however long it was held: a press after that is the user's next click.
-    const auto timeout = juce::RelativeTime::milliseconds (juce::MouseEvent::getDoubleClickTimeout());
-    const auto msLeft = (closingClick.mouseDownTime + timeout - closingClick.eventTime).inMilliseconds();
+    return browser.isPanelShowing();
+}
 
-    if (msLeft <= 0)
+bool KVBankBrowser::PanelShield::takesPress (juce::Time press)
+{
+    if (isLingering() && closing.continues (press))
+    {
+        // Each press of the gesture carries it on.
+        startTimer (std::max (1, (int) (closing.end() - press).inMilliseconds()));
+        return true;
+    }
+
+    endIfLate (press);
+    return isPanelOpen();
+}
+
+void KVBankBrowser::PanelShield::clickTaken (const juce::MouseEvent& release)
+{
+    if (isLingering() || ! isPanelOpen() || HoldToMenu::hasTravelled (release))
         return;
 
-    panelArea = panel.getBounds();
-    closedAt = closingClick.mouseDownTime;
+    linger (release);
+    browser.savePanel->dismiss();
+    browser.warningPanel->dismiss();
+}
+
+void KVBankBrowser::PanelShield::linger (const juce::MouseEvent& closingClick)
+{
+    // Counted from the press, however long it was held: a press after that is the user's next click.
+    closing.follow (closingClick.mouseDownTime);
+    const auto msLeft = (closing.end() - closingClick.eventTime).inMilliseconds();
+
+    if (msLeft <= 0)
+    {
+        closing.stop();
+        return;
+    }
+
     startTimer ((int) msLeft);
     update();
 }
 
 bool KVBankBrowser::PanelShield::hitTest (int x, int y)
 {
-    const juce::Point<int> point (x, y);
-
-    if (isLingering())
-        return panelArea.contains (point) || browser.presetList.getBounds().contains (point);
-
-    return browser.savePanel->isVisible() && isOnPresetRow (point);
+    return (isLingering() || isPanelOpen()) && ! isWithinReach ({ x, y });
 }
 
-bool KVBankBrowser::PanelShield::isOnPresetRow (juce::Point<int> point) const
+bool KVBankBrowser::PanelShield::isWithinReach (juce::Point<int> point) const
 {
-    const auto& list = browser.presetList;
-    const auto* viewport = list.getViewport();
-    const auto inList = point - list.getPosition();
+    if (browser.searchBox.getBounds().contains (point))
+        return true;
 
-    // The scroll bar still scrolls.
-    return list.getLocalBounds().contains (inList) && inList.x < viewport->getX() + viewport->getViewWidth()
-           && list.getRowContainingPosition (inList.x, inList.y) >= 0;
-}
+    for (const auto* list : std::initializer_list<const BrowserListBox*> { &browser.presetList, &browser.categoryList })
+    {
+        const auto* viewport = list->getViewport();
+        const auto inList = point - list->getPosition();
 
-void KVBankBrowser::PanelShield::mouseUp (const juce::MouseEvent& e)
-{
-    endIfLate (e.mouseDownTime);
+        // The scroll bar still scrolls.
+        if (list->getLocalBounds().contains (inList) && inList.x >= viewport->getX() + viewport->getViewWidth())
+            return true;
+    }
 
-    if (isLingering() || ! browser.savePanel->isVisible() || HoldToMenu::hasTravelled (e))
-        return;
-
-    linger (*browser.savePanel, e);
-    browser.hideSavePanel();
+    return false;
 }
 
 void KVBankBrowser::PanelShield::mouseWheelMove (const juce::MouseEvent& e, const juce::MouseWheelDetails& wheel)
 {
-    auto& list = browser.presetList;
+    for (auto* list : std::initializer_list<BrowserListBox*> { &browser.presetList, &browser.categoryList })
+        if (list->getBounds().contains (e.getPosition()))
+            return list->mouseWheelMove (e.getEventRelativeTo (list), wheel);
 
-    if (list.getBounds().contains (e.getPosition()))
-        list.mouseWheelMove (e.getEventRelativeTo (&list), wheel);
-    else
-        Component::mouseWheelMove (e, wheel);
+    Component::mouseWheelMove (e, wheel);
 }
 
 void KVBankBrowser::PanelShield::endIfLate (juce::Time eventTime)
 {
-    if (isLingering()
-        && eventTime - closedAt >= juce::RelativeTime::milliseconds (juce::MouseEvent::getDoubleClickTimeout()))
+    if (isLingering() && ! closing.wouldContinue (eventTime))
     {
         stopTimer();
+        closing.stop();
         update();
     }
 }
@@ -85,7 +107,7 @@ void KVBankBrowser::PanelShield::update()
 {
     // Hidden and shown again, so that the pointer is placed afresh over what the shield now covers.
     setVisible (false);
-    setVisible (isLingering() || browser.savePanel->isVisible());
+    setVisible (isLingering() || isPanelOpen());
 }
 
 void KVBankBrowser::PanelShield::componentVisibilityChanged (juce::Component&)
@@ -96,5 +118,6 @@ void KVBankBrowser::PanelShield::componentVisibilityChanged (juce::Component&)
 void KVBankBrowser::PanelShield::timerCallback()
 {
     stopTimer();
+    closing.stop();
     update();
 }

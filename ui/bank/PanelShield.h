@@ -1,12 +1,14 @@
 #pragma once
 
 #include "ui/bank/KVBankBrowser.h"
+#include "ui/common/ClickGesture.h"
 
-/** Lies over the preset list while the save panel is open, so that a click on a row closes the panel and does nothing
-    else: the settings may not be saved yet.
+/** Lies over the browser while a panel is open, so that a click beside the panel closes it and does nothing else:
+    the settings may not be saved yet, and a question must not be answered by a click on something else. Only the
+    search box and the lists' scroll bars stay within reach.
 
-    After a click has closed a panel, it lies over the panel's place and the preset list for the double-click time, to
-    take the second half of a double-click too.
+    After a click has closed a panel, it stays for the rest of that click's gesture, to take the second half of a
+    double-click too. The outside catcher hands it the clicks beside the browser.
 */
 class KVBankBrowser::PanelShield final : public juce::Component, private juce::ComponentListener, private juce::Timer
 {
@@ -14,20 +16,28 @@ public:
     explicit PanelShield (KVBankBrowser&);
     ~PanelShield() override;
 
+    /** Whether a press of the browser's surroundings is the shield's, as it is while a panel is open and for the
+        gesture that closed one. */
+    bool takesPress (juce::Time press);
+
+    /** A click that the shield took has been let go. The first one closes the open panel. */
+    void clickTaken (const juce::MouseEvent& release);
+
     /** This click has just closed the panel: the event is its release. */
-    void linger (const juce::Component& panel, const juce::MouseEvent& closingClick);
+    void linger (const juce::MouseEvent& closingClick);
 
     bool hitTest (int x, int y) override;
     void mouseEnter (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
     void mouseMove (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
     void mouseExit (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
-    void mouseDown (const juce::MouseEvent& e) override { endIfLate (e.mouseDownTime); }
-    void mouseUp (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent& e) override { takesPress (e.mouseDownTime); }
+    void mouseUp (const juce::MouseEvent& e) override { clickTaken (e); }
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
 private:
     bool isLingering() const { return isTimerRunning(); }
-    bool isOnPresetRow (juce::Point<int>) const;
+    bool isPanelOpen() const;
+    bool isWithinReach (juce::Point<int>) const;
 
     /** The timer ends the lingering too, for a pointer that does not move; this is for events that come sooner. */
     void endIfLate (juce::Time eventTime);
@@ -37,6 +47,5 @@ private:
     void timerCallback() override;
 
     KVBankBrowser& browser;
-    juce::Rectangle<int> panelArea;
-    juce::Time closedAt;
+    ClickGesture closing;
 };

@@ -92,7 +92,11 @@ InlineMenu::Item InlineMenu::makeBackLink()
 InlineMenu::InlineMenu()
 {
     setWantsKeyboardFocus (true);
-    backdrop.onClick = [this] { dismiss(); };
+    backdrop.onPress = [this] (const juce::MouseEvent& e)
+    {
+        if (! opening.continues (e.mouseDownTime))
+            dismiss();
+    };
 }
 
 void InlineMenu::show (juce::Component& parent, juce::Point<int> newAnchor, juce::Rectangle<int> newArea,
@@ -111,6 +115,7 @@ void InlineMenu::show (juce::Component& parent, juce::Point<int> newAnchor, juce
 
     backdrop.setBounds (area);
     openPage (0);
+    opening.followLatestPress();
 
     parent.addAndMakeVisible (backdrop);
     parent.addAndMakeVisible (this);
@@ -126,6 +131,7 @@ void InlineMenu::dismiss()
 
     setVisible (false);
     backdrop.setVisible (false);
+    opening.stop();
     pages.clear();
     onResult = nullptr;
     highlighted = noItem;
@@ -149,7 +155,10 @@ void InlineMenu::choose (int index)
     const auto& item = getItems()[(size_t) index];
 
     if (isPageLink (item))
+    {
         openPage (linkedPage (item));
+        opening.followLatestPress();
+    }
     else
         finish (item.id);
 }
@@ -270,6 +279,9 @@ void InlineMenu::mouseExit (const juce::MouseEvent&)
 
 void InlineMenu::mouseUp (const juce::MouseEvent& event)
 {
+    if (opening.continues (event.mouseDownTime))
+        return;
+
     if (const auto index = itemAt (event.getPosition()); index != noItem)
         choose (index);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/common/ClickGesture.h"
 
 #include <functional>
 #include <vector>
 
 /** A popup menu drawn inside the plug-in's window, so that it scales with the editor and never leaves it.
 
-    A menu is a list of pages. Page 0 is the root, and an item can open another page in the same box.
+    A menu is a list of pages. Page 0 is the root, and an item can open another page in the same box. The rest of the
+    double-click that opened the menu, or one of its pages, leaves it as it is.
 */
 class InlineMenu final : public juce::Component
 {
@@ -68,9 +69,9 @@ private:
     /** Lies under the open menu and takes the press that would otherwise reach a control. */
     struct Backdrop final : public juce::Component
     {
-        void mouseDown (const juce::MouseEvent&) override { juce::NullCheckedInvocation::invoke (onClick); }
+        void mouseDown (const juce::MouseEvent& e) override { juce::NullCheckedInvocation::invoke (onPress, e); }
 
-        std::function<void()> onClick;
+        std::function<void (const juce::MouseEvent&)> onPress;
     };
 
     static constexpr int noItem = -1;
@@ -87,6 +88,9 @@ private:
     void paintItem (juce::Graphics&, int index) const;
 
     Backdrop backdrop;
+
+    /** The gesture that opened the menu or its page, whose presses choose nothing and leave it open. */
+    ClickGesture opening;
     Pages pages;
     int currentPage = 0;
     int highlighted = noItem;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <juce_gui_basics/juce_gui_basics.h>
+#include "ui/common/ClickGesture.h"
 
 #include <vector>
 
-/** Keeps the second press of the double-click that opened a panel off the panel's buttons.
+/** Keeps the rest of the double-click that opened a panel off the panel's buttons.
 
     A panel opens where the pointer is, so the second press of a double-click on the menu item or the button that
-    opened it lands on whatever the panel has there. A press on a guarded button within the double-click time of the
+    opened it lands on whatever the panel has there. A press on a guarded button that continues the gesture of the
     press that opened the panel does nothing; later presses, and the keyboard, work as ever.
 */
 class OpeningClickGuard final : private juce::MouseListener
@@ -35,20 +35,18 @@ public:
     }
 
     /** Call as the panel opens. */
-    void panelOpened() { openedBy = juce::Desktop::getInstance().getMainMouseSource().getLastMouseDownTime(); }
+    void panelOpened() { opening.followLatestPress(); }
+
+    /** Whether this press belongs to the gesture that opened the panel, for a part of it that acts on a press. */
+    bool isPartOfOpening (juce::Time press) { return opening.continues (press); }
 
 private:
     // A button hears of its press and release before its listeners do.
-    void mouseDown (const juce::MouseEvent& e) override
-    {
-        pressCameTooSoon =
-            e.mouseDownTime - openedBy < juce::RelativeTime::milliseconds (juce::MouseEvent::getDoubleClickTimeout());
-    }
-
+    void mouseDown (const juce::MouseEvent& e) override { pressCameTooSoon = opening.continues (e.mouseDownTime); }
     void mouseUp (const juce::MouseEvent&) override { pressCameTooSoon = false; }
 
     std::vector<juce::Component::SafePointer<juce::Button>> buttons;
-    juce::Time openedBy;
+    ClickGesture opening;
     bool pressCameTooSoon = false;
 
     JUCE_DECLARE_NON_COPYABLE (OpeningClickGuard)

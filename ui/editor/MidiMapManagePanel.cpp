@@ -54,6 +54,7 @@ MidiMapManagePanel::MidiMapManagePanel (PluginProcessor& owner)
 
     for (auto* button : getButtons())
     {
+        openingClickGuard.guard (*button, std::move (button->onClick));
         button->setWantsKeyboardFocus (false);
         addAndMakeVisible (button);
     }
@@ -111,6 +112,7 @@ void MidiMapManagePanel::visibilityChanged()
 {
     if (isVisible())
     {
+        openingClickGuard.panelOpened();
         report ({});
         refresh();
         startTimer (refreshIntervalMs);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/OpeningClickGuard.h"
 #include "ui/editor/Hold.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -96,6 +97,9 @@ private:
     juce::TextButton clearAllButton { "Clear All" }, loadButton { "Load..." }, saveButton { "Save..." },
         defaultButton { "Set As Default" }, closeButton { "Close" };
     std::unique_ptr<ConfirmOverlay> confirmOverlay;
+
+    /** The rest of the double-click on the menu item that opened the manager reaches none of its buttons or cells. */
+    OpeningClickGuard openingClickGuard;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MidiMapManagePanel)
 };

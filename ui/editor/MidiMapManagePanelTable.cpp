@@ -126,8 +126,11 @@ void MidiMapManagePanel::sortOrderChanged (int column, bool forwards)
     applyFilter();
 }
 
-void MidiMapManagePanel::cellClicked (int row, int column, const juce::MouseEvent&)
+void MidiMapManagePanel::cellClicked (int row, int column, const juce::MouseEvent& e)
 {
+    if (openingClickGuard.isPartOfOpening (e.mouseDownTime))
+        return;
+
     if (column == clearColumn && juce::isPositiveAndBelow (row, getNumRows()))
         confirmClear (visibleRows[(size_t) row]);
 }

@@ -1,5 +1,6 @@
 #include "ui/editor/PluginEditor.h"
 
+#include "ui/common/ClickGesture.h"
 #include "ui/common/Fonts.h"
 #include "ui/editor/MidiMapConfirmOverlay.h"
 
@@ -25,6 +26,7 @@ PluginEditor::PluginEditor (PluginProcessor& owner)
       bankBar (owner)
 {
     installEmbeddedFont();
+    ClickGesture::adoptSystemDoubleClickTime();
     setName ("Main editor");
     setOpaque (true);
 
@@ -123,7 +125,10 @@ void PluginEditor::timerCallback (int timerId)
 
 void PluginEditor::mouseDown (const juce::MouseEvent& event)
 {
-    if (std::exchange (aboutBox.shown, false) || isOverlayOpen())
+    if (aboutBox.shown)
+        return aboutBox.pressed (event.mouseDownTime);
+
+    if (isOverlayOpen())
         return;
 
     const auto isRightClick = event.mods.isRightButtonDown();

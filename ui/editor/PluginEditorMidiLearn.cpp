@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 #include "processor/storage/Text.h"
+#include "ui/common/ClickGesture.h"
 #include "ui/editor/MidiMappingFiles.h"
 #include "ui/editor/PluginEditor.h"
 
@@ -140,6 +141,10 @@ void PluginEditor::chooseMappingFile (const juce::String& title, const juce::Fil
     fileChooser->launchAsync (flags | juce::FileBrowserComponent::canSelectFiles,
                               [editor = SafePointer<PluginEditor> (this), onChosen] (const juce::FileChooser& chooser)
                               {
+                                  // The click that closed the dialog may be the first of a double-click, whose
+                                  // second press lands on whatever the choice opens.
+                                  ClickGesture::notePressElsewhere();
+
                                   if (editor != nullptr && chooser.getResult() != juce::File())
                                       std::invoke (onChosen, *editor, chooser.getResult());
                               });

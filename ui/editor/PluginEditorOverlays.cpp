@@ -21,7 +21,7 @@ bool PluginEditor::isMidiPanelOpen() const
 
 void PluginEditor::showAboutOverlay()
 {
-    aboutBox.shown = true;
+    aboutBox.ask();
     syncAboutOverlay();
 }
 

@@ -42,9 +42,21 @@ juce::StringArray VersionWindowGui::getLines() const
              juce::String::charToString (copyrightSign) + " " + year + " " + kMakerName };
 }
 
-void VersionWindowGui::mouseDown (const juce::MouseEvent&)
+void VersionWindowGui::ask()
 {
-    shown = false;
+    shown = true;
+    opening.followLatestPress();
+}
+
+void VersionWindowGui::pressed (juce::Time press)
+{
+    if (! opening.continues (press))
+        shown = false;
+}
+
+void VersionWindowGui::mouseDown (const juce::MouseEvent& e)
+{
+    pressed (e.mouseDownTime);
 }
 
 void VersionWindowGui::paint (juce::Graphics& g)

@@ -4,6 +4,7 @@
 #include "ui/common/HelpSwitch.h"
 
 #include <map>
+#include <span>
 
 namespace test
 {
@@ -34,6 +35,15 @@ std::vector<std::pair<const char*, std::function<void()>>> fillBankAndOpenEachFo
         { "delete", user.fromMenu (evening, "Delete") },
     };
 }
+
+/** The system's double-click time, as an editor puts it in force, until the end of the scope. */
+struct DoubleClickTime
+{
+    explicit DoubleClickTime (int ms) { juce::MouseEvent::setDoubleClickTimeout (ms); }
+    ~DoubleClickTime() { juce::MouseEvent::setDoubleClickTimeout (before); }
+
+    const int before = juce::MouseEvent::getDoubleClickTimeout();
+};
 
 TEST_F (Browser, AClickLoadsADoubleClickAlsoClosesAndTheStarDoesNeither)
 {
@@ -215,12 +225,16 @@ TEST_F (Browser, AnOpenPanelHoldsTheListsStillAndLeavesTheStripInView)
 
         press ('s', ctrl);
         drag (row ("A"), category ("Sub"));
-        click ({ frame, 5, 5 });
 
         EXPECT_TRUE (browser.isVisible());
         EXPECT_EQ (selectedRow(), "A");
         EXPECT_TRUE (preset ("A").exists());
         EXPECT_NE (isFormOpen(), question().isNotEmpty());
+
+        if (isFormOpen())
+            break;
+
+        press (Key::escapeKey);
     }
 
     EXPECT_LE (findChild (browser, "savePanel").getBottom(), presetList.getBottom());
@@ -324,6 +338,159 @@ TEST_F (Browser, APanelJustOpenedTakesNoClickOnItsButtonsWithinTheDoubleClickTim
     EXPECT_EQ (listing (bank()), "Default.T519Preset");
 }
 
+TEST_F (Browser, EveryPressOfAClickThatOpenedAQuestionStaysOffItWithinTheSystemsDoubleClickTime)
+{
+    putPreset ("P04");
+    open();
+
+    struct Case
+    {
+        int systemMs;
+        std::vector<int> pausesBeforePresses;
+        const char* what;
+    };
+
+    // A click takes 30 ms besides the pause: the presses come 450 ms, or 220 and 440 ms, after the first.
+    for (const auto& [systemMs, pauses, what] :
+         { Case { 800, { 420 }, "a slow double-click" }, Case { 400, { 190, 190 }, "a triple click" } })
+    {
+        const DoubleClickTime system (systemMs);
+        window.rightClick (row ("P04"));
+        choose ("Delete");
+
+        for (const auto pause : pauses)
+        {
+            window.wait (pause);
+            window.clickSoon (findButton (browser, "OK"));
+        }
+
+        EXPECT_NE (question(), "") << what;
+        EXPECT_TRUE (preset ("P04").exists()) << what;
+        press (Key::escapeKey);
+    }
+
+    // A press after the double-click time is the user's next click.
+    window.rightClick (row ("P04"));
+    choose ("Delete");
+    window.wait (420);
+    window.clickSoon (findButton (browser, "OK"));
+    EXPECT_FALSE (preset ("P04").exists());
+}
+
+TEST_F (Browser, WhileAQuestionOrFormIsOpenAClickElsewhereOnlyClosesIt)
+{
+    for (int number = 1; number <= 4; ++number)
+        putPreset (juce::String::formatted ("P%02d", number), { .drive = number });
+
+    folder ("Sub").createDirectory();
+    open();
+    click (row ("P04"));
+    setDrive (20);
+    const auto rowsBefore = rows();
+
+    const std::pair<const char*, std::function<void()>> openings[] {
+        { "the save form", [this] { clickButton ("SAVE AS"), window.type ("Ghost"); } },
+        { "the delete question", [this] { clickButton ("DELETE"); } },
+    };
+    const std::pair<const char*, std::function<TestWindow::Spot()>> places[] {
+        { "a row", [this] { return row ("P02"); } },
+        { "a star", [this] { return star ("Default"); } },
+        { "a folder", [this] { return category ("Sub"); } },
+        { "below the folders", [this] { return belowRows (categoryList); } },
+        { "DELETE", [this]() -> TestWindow::Spot { return findButton (browser, "DELETE"); } },
+        { "SAVE AS", [this]() -> TestWindow::Spot { return findButton (browser, "SAVE AS"); } },
+        { "NEW FOLDER", [this]() -> TestWindow::Spot { return findButton (browser, "NEW FOLDER"); } },
+        { "CLOSE", [this]() -> TestWindow::Spot { return findButton (browser, "CLOSE"); } },
+        { "beside the browser", [this] { return TestWindow::Spot (frame, 5, 5); } },
+    };
+
+    for (const auto* selected : { "P04", "" })
+    {
+        if (*selected == 0)
+        {
+            presetList.grabKeyboardFocus();
+            press (Key::leftKey);
+        }
+
+        // With nothing selected, DELETE has only the bank to ask about, which it refuses.
+        for (const auto& [opened, opening] : *selected == 0 ? std::span (openings, 1) : std::span (openings))
+        {
+            for (const auto& [where, place] : places)
+            {
+                for (const auto twice : { false, true })
+                {
+                    const auto label = juce::String (opened) + ", " + where + (twice ? " twice" : "") + ", "
+                                       + (*selected == 0 ? "nothing" : selected) + " selected";
+                    opening();
+                    ASSERT_TRUE (isFormOpen() || question().isNotEmpty()) << label;
+
+                    twice ? window.doubleClick (place()) : click (place());
+                    window.moveAway();
+
+                    EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << label;
+                    EXPECT_TRUE (browser.isVisible()) << label;
+                    EXPECT_EQ (rows(), rowsBefore) << label;
+                    EXPECT_EQ (selectedRow(), juce::String (selected)) << label;
+                    EXPECT_EQ (drive(), 20) << label;
+                    EXPECT_EQ (processor.getLoadedPresetName(), "P04") << label;
+                    EXPECT_EQ (stars(), "") << label;
+                }
+            }
+
+            opening();
+            press (Key::escapeKey);
+            EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << opened;
+        }
+    }
+
+    EXPECT_EQ (listing (bank()), "Default.T519Preset|P01.T519Preset|P02.T519Preset|P03.T519Preset|P04.T519Preset|Sub");
+}
+
+TEST_F (Browser, AReturnLoadsOnlyARowThatTheUserPicked)
+{
+    for (const auto number : { 11, 12, 13 })
+        putPreset ("P" + juce::String (number), { .drive = number });
+
+    open();
+    click (row ("P12"));
+    setDrive (20);
+
+    const std::pair<const char*, std::function<void()>> ways[] {
+        { "Return, Return after the form",
+          [this]
+          {
+              click (findChild<juce::TextEditor> (browser, "search"));
+              press ('s', ctrl | shift);
+              window.type ("Ghost");
+              press (Key::escapeKey);
+              press (Key::returnKey);
+              press (Key::returnKey);
+          } },
+        { "Return in a browser just opened",
+          [this]
+          {
+              press (Key::escapeKey);
+              open();
+              press (Key::returnKey);
+          } },
+        { "Return from the folders",
+          [this]
+          {
+              presetList.grabKeyboardFocus();
+              press (Key::leftKey);
+              press (Key::returnKey);
+              press (Key::returnKey);
+          } },
+    };
+
+    for (const auto& [way, keys] : ways)
+    {
+        keys();
+        EXPECT_TRUE (browser.isVisible()) << way;
+        EXPECT_EQ (drive(), 20) << way;
+    }
+}
+
 TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
 {
     putPreset ("A", { .drive = 1 });
@@ -351,15 +518,13 @@ TEST_F (Browser, WhileTheFormIsOpenAClickOnAPresetRowOnlyClosesIt)
     EXPECT_EQ (processor.getLoadedPresetName(), "A");
     EXPECT_EQ (selectedRow(), "A");
 
-    // The name field keeps the keys through clicks beside the form.
+    // The name field keeps the keys while the form is open.
     clickButton ("SAVE AS");
     window.type ("B");
-    click (category ("Sub"));
-    click (belowRows (categoryList));
-    click ({ browser, 2, 2 });
+    window.moveTo (category ("Sub"));
     window.type ("2");
     clickButton ("OK");
-    EXPECT_EQ (stored ("Sub/B2"), "9||");
+    EXPECT_EQ (stored ("B2"), "9||");
 }
 
 TEST_F (Browser, EditingKeysInTheSearchBoxBelongToIt)

@@ -116,9 +116,11 @@ TEST_F (Browser, SaveAsRefusesWhatItMustAndKeepsTheFormAsTyped)
         expectOkRefused ("Could not write that file.");
     }
 
+    press (juce::KeyPress::escapeKey);
     click (category ("Favorites"));
-    expectOkRefused ("Pick a folder on the left to save into; Favorites is a view, not a folder. "
-                     "SAVE (overwrite the loaded preset) still works from here.");
+    expectRefusal ([this] { clickButton ("SAVE AS"); },
+                   "Pick a folder on the left to save into; Favorites is a view, not a folder. "
+                   "SAVE (overwrite the loaded preset) still works from here.");
 }
 
 TEST_F (Browser, ALockedPresetIsNeverWritten)

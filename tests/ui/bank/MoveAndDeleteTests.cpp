@@ -104,8 +104,11 @@ TEST_F (Browser, DeletingAFolderSaysWhatGoesWithIt)
         EXPECT_EQ (question(), "Move the folder \"" + name + "\" to the Trash?\n\n" + contents);
     }
 
-    // The question is about the folder that it names.
+    // A click on another folder only closes the question, which is about the folder that it names.
     click (category ("All"));
+    EXPECT_EQ (question(), "");
+    clickButton ("DELETE");
+    EXPECT_EQ (question(), "Move the folder \"Several\" to the Trash?\n\n" + cases[3].second);
     clickButton ("OK");
     EXPECT_EQ (strip(), "Folder \"Several\" moved to the Trash.");
     EXPECT_EQ (listing (bank()), "Default.T519Preset|Empty|Hidden|One");

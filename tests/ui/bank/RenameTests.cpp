@@ -139,8 +139,11 @@ TEST_F (Browser, RenamingAFolderKeepsItsStarsAndTheLoadedPreset)
     fill ("name", "Drums 2");
     expectOkRefused ("\"Drums 2\" already exists.");
 
-    // The form is about the folder that it was opened for.
+    // A click on another folder only closes the form, which is about the folder that it was opened for.
     click (category ("Drums 2"));
+    EXPECT_FALSE (isFormOpen());
+    clickButton ("RENAME");
+    EXPECT_EQ (fieldText ("name"), "Drums");
     confirmName ("Perc");
     EXPECT_EQ (strip(), "Folder renamed to \"Perc\".");
     EXPECT_EQ (stars(), "Drums 2/Snare|Perc/Deep/Kick");

@@ -28,6 +28,31 @@ TEST (EditorSizing, TheFirstWidthIsTheStoredOrTheDefaultOneWithinWhatTheDisplayA
             << c.stored << " on " << c.display.toString();
 }
 
+#if JUCE_LINUX
+TEST_F (Editor, OpensWithTheDesktopsDoubleClickTimeAndKnobsUseItToo)
+{
+    const auto desktopSettings = ProcessSandbox::applicationData().getChildFile ("gtk-3.0/settings.ini");
+    const auto drive = [this]() -> TestWindow::Spot { return child (ParamIDs::drive); };
+    const auto defaultDrive = get (ParamIDs::drive);
+
+    for (const auto systemMs : { 800, 400 })
+    {
+        ASSERT_TRUE (desktopSettings.getParentDirectory().createDirectory());
+        ASSERT_TRUE (
+            desktopSettings.replaceWithText ("[Settings]\ngtk-double-click-time = " + juce::String (systemMs)));
+        reopen();
+        EXPECT_EQ (juce::MouseEvent::getDoubleClickTimeout(), systemMs);
+
+        // Presses 450 ms apart.
+        set (ParamIDs::drive, 12.0f);
+        window->click (drive());
+        window->wait (420);
+        window->clickSoon (drive());
+        EXPECT_EQ (get (ParamIDs::drive), systemMs > 450 ? defaultDrive : 12.0f) << systemMs;
+    }
+}
+#endif
+
 TEST_F (Editor, KeepsItsWidthAcrossReopeningAndInTheHostsState)
 {
     EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 910 505");

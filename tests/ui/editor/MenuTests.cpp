@@ -43,6 +43,44 @@ TEST_F (MainMenu, HangsFromItsButtonAndScalesWithTheWindowEvenWhileOpen)
     EXPECT_EQ (child<InlineMenu>().getBoundsInParent().toString(), "1512 44 300 294");
 }
 
+TEST_F (MainMenu, TheRestOfTheDoubleClickThatOpenedItOrTheBrowserLeavesThemOpen)
+{
+    const std::pair<const char*, std::function<void (TestWindow::Spot)>> clicks[] {
+        { "a double-click", [this] (TestWindow::Spot spot) { window->doubleClick (spot); } },
+        { "a slow double-click",
+          [this] (TestWindow::Spot spot)
+          {
+              window->click (spot);
+              window->wait (340);
+              window->clickSoon (spot);
+          } },
+        { "a triple click",
+          [this] (TestWindow::Spot spot)
+          {
+              window->click (spot);
+
+              for (int press = 2; press <= 3; ++press)
+              {
+                  window->wait (170);
+                  window->clickSoon (spot);
+              }
+          } },
+    };
+
+    for (const auto& [how, clickOn] : clicks)
+    {
+        clickOn (button ("MENU"));
+        EXPECT_TRUE (child<InlineMenu>().isVisible()) << how << " on MENU";
+        window->click ({ *editor, 5, 400 });
+        EXPECT_FALSE (child<InlineMenu>().isVisible()) << how;
+
+        clickOn (bar());
+        EXPECT_TRUE (child<KVBankBrowser>().isVisible()) << how << " on the preset name";
+        window->click ({ *editor, 5, 400 });
+        EXPECT_FALSE (child<KVBankBrowser>().isVisible()) << how;
+    }
+}
+
 TEST_F (MainMenu, OffersOnlyTheGuidesThatAreInstalled)
 {
     const auto dark = installGuide ("DE_D");

@@ -114,6 +114,38 @@ TEST_F (MidiLearn, SavingAddsTheExtensionAndKeepsTheRestOfTheName)
     EXPECT_EQ (listing (scratch()), "Four.t519midi|Set 1.2.t519midi|Set 1.t519midi|Set 2.t519midi");
 }
 
+TEST_F (MidiLearn, TheRestOfTheDoubleClickThatClosedTheFileDialogLeavesItsQuestionOpen)
+{
+    const auto file = scratch().getChildFile ("Sag on seven.t519midi");
+    map.arm (ParamIDs::sag);
+    map.handleController (7, 0);
+    editor->saveMidiMappings (file);
+    const auto sagOnSeven = file.loadFileAsString();
+    loadFourMappings();
+
+    // The dialog is a window of its own, on whose Save button the first click of the double-click lands.
+    juce::Component dialog;
+    dialog.setSize (300, 200);
+    TestWindow dialogWindow (dialog);
+
+    const std::pair<const char*, std::function<TestWindow::Spot()>> secondPresses[] {
+        { "Replace It", [this] { return findMenuItem (*editor, "Replace It"); } },
+        { "Cancel", [this] { return findMenuItem (*editor, "Cancel"); } },
+        { "beside the question", [this] { return TestWindow::Spot (*editor, 5, 400); } },
+    };
+
+    for (const auto& [where, spot] : secondPresses)
+    {
+        dialogWindow.click (dialog);
+        editor->saveMidiMappings (scratch().getChildFile ("Sag on seven"));
+        window->clickSoon (spot());
+
+        EXPECT_TRUE (child<InlineMenu>().isVisible()) << where;
+        EXPECT_EQ (file.loadFileAsString(), sagOnSeven) << where;
+        window->click (findMenuItem (*editor, "Cancel"));
+    }
+}
+
 TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
 {
     const auto file = scratch().getChildFile ("Sag on seven.t519midi");
@@ -411,6 +443,27 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
 
     window->click (button ("Clear All"));
     EXPECT_ANY_THROW (button ("Delete"));
+}
+
+TEST_F (MappingManager, TheRestOfTheDoubleClickThatOpenedItReachesNoneOfItsButtonsOrCells)
+{
+    const std::function<TestWindow::Spot()> secondPresses[] {
+        [this]() -> TestWindow::Spot { return button ("Close"); },
+        [this]() -> TestWindow::Spot { return button ("Clear All"); },
+        [this]
+        { return TestWindow::Spot (table(), table().getCellPosition (Panel::clearColumn, 0, true).getCentre()); },
+    };
+
+    for (const auto& spot : secondPresses)
+    {
+        window->click (button ("Close"));
+        choose ({ "MIDI", "Manage MIDI Mappings..." });
+        window->clickSoon (spot());
+
+        EXPECT_TRUE (panel().isShowing());
+        EXPECT_ANY_THROW (button ("Delete"));
+        EXPECT_THAT (listedControllers(), ElementsAre (1, 7, 12, 70));
+    }
 }
 
 TEST_F (MappingManager, AQuestionTakesNoClickWithinTheDoubleClickTimeOfThePressThatAskedIt)

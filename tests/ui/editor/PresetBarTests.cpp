@@ -124,11 +124,12 @@ TEST_F (Compare, WhileTheBrowserIsOpenTheArrowsStepThroughItsListAndLeaveItOpen)
         EXPECT_EQ (barAfterTick(), "Lead 01");
         EXPECT_TRUE (browser().isVisible());
 
-        // An open form holds settings that may not be saved yet: the arrows leave it be.
+        // An open form holds settings that may not be saved yet: a click on an arrow only closes it.
         clickInBrowser ("SAVE");
         window->click (next);
         EXPECT_EQ (barAfterTick(), "Lead 01");
-        EXPECT_TRUE (findChild (browser(), "savePanel").isVisible());
+        EXPECT_FALSE (findChild (browser(), "savePanel").isVisible());
+        EXPECT_TRUE (browser().isVisible());
     }
 }
 
