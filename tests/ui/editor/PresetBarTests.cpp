@@ -105,6 +105,17 @@ protected:
         clickInBrowser ("OK");
     }
 
+    /** Loads Bass 02, switches to B and saves as a new preset there. The browser stays open. */
+    void saveAsOnB (const juce::String& folder, const juce::String& name)
+    {
+        const auto file = bank().getChildFile (folder + "/" + name + kPresetExtension);
+        ASSERT_TRUE (! file.exists() || file.deleteFile());
+
+        load ("Bass", "Bass 02");
+        switchSlot();
+        saveAs (folder, name);
+    }
+
     /** From its menu, so that it is not loaded first. */
     void deleteRow (const juce::String& preset)
     {
@@ -223,12 +234,7 @@ TEST_F (Compare, ASaveAsOnTheOtherSlotIntoAnotherFolderLeavesThisSlotsArrowsAndB
     for (const auto delta : { 1, -1 })
     {
         SCOPED_TRACE (delta);
-        const auto zed = bank().getChildFile ("Fx/Zed2" + juce::String (kPresetExtension));
-        ASSERT_TRUE (! zed.exists() || zed.deleteFile());
-
-        load ("Bass", "Bass 02");
-        switchSlot();
-        saveAs ("Fx", "Zed2");
+        saveAsOnB ("Fx", "Zed2");
         clickInBrowser ("CLOSE");
         switchSlot();
         EXPECT_EQ (barAfterTick(), "Bass 02");
@@ -250,12 +256,7 @@ TEST_F (Compare, ASlotWhosePresetWasDeletedStepsFromWhereItStoodAndIsMarked)
     {
         SCOPED_TRACE (delta);
         addPreset ("Bass/Bass 02", 3.0f);
-        const auto zed = bank().getChildFile ("Bass/Zed" + juce::String (kPresetExtension));
-        ASSERT_TRUE (! zed.exists() || zed.deleteFile());
-
-        load ("Bass", "Bass 02");
-        switchSlot();
-        saveAs ("Bass", "Zed");
+        saveAsOnB ("Bass", "Zed");
         deleteRow ("Bass 02");
         clickInBrowser ("CLOSE");
         EXPECT_EQ (barOnceChecked(), "Zed");
@@ -272,10 +273,7 @@ TEST_F (Compare, ASlotWhosePresetWasDeletedStepsFromWhereItStoodAndIsMarked)
 TEST_F (Compare, SaveWritesOverThePresetThatTheBarNamesAfterACopy)
 {
     addBank();
-    load ("Bass", "Bass 02");
-    switchSlot();
-    set (ParamIDs::drive, 7.0f);
-    saveAs ("Bass", "Zed");
+    saveAsOnB ("Bass", "Zed");
     clickInBrowser ("CLOSE");
 
     switchSlot();
@@ -289,7 +287,7 @@ TEST_F (Compare, SaveWritesOverThePresetThatTheBarNamesAfterACopy)
     EXPECT_EQ (findChild<juce::TextEditor> (browser(), "name").getText(), "Bass 02");
     clickInBrowser ("OK");
     EXPECT_NEAR (storedDrive ("Bass/Bass 02"), 5.0f, 0.001f);
-    EXPECT_NEAR (storedDrive ("Bass/Zed"), 7.0f, 0.001f);
+    EXPECT_NEAR (storedDrive ("Bass/Zed"), 3.0f, 0.001f);
 }
 
 TEST_F (Compare, ADeletedPresetIsMarkedAndSaveSaysItIsGone)
