@@ -270,6 +270,32 @@ TEST_F (Compare, ASlotWhosePresetWasDeletedStepsFromWhereItStoodAndIsMarked)
     }
 }
 
+TEST_F (Compare, TheOtherSlotFollowsARenameOrAMoveOfItsPreset)
+{
+    addBank();
+    saveAsOnB ("Bass", "Zed");
+    window->rightClick (row ("files", "Bass 02"));
+    window->click (findMenuItem (*editor, "Rename..."));
+    type ("name", "Bass 02x");
+    clickInBrowser ("OK");
+    clickInBrowser ("CLOSE");
+    EXPECT_EQ (barAfterTick(), "Zed");
+
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Bass 02x");
+    openBrowser();
+    clickInBrowser ("SAVE");
+    EXPECT_EQ (findChild<juce::TextEditor> (browser(), "name").getText(), "Bass 02x");
+    clickInBrowser ("CANCEL");
+
+    window->drag (row ("files", "Bass 02x"), row ("cats", "Fx"));
+    clickInBrowser ("CLOSE");
+    switchSlot();
+    switchSlot();
+    openBrowser();
+    EXPECT_EQ (selectedInBrowser(), "Fx/Bass 02x");
+}
+
 TEST_F (Compare, SaveWritesOverThePresetThatTheBarNamesAfterACopy)
 {
     addBank();
