@@ -30,23 +30,37 @@ ABSlotManager::ValueMap ABSlotManager::referenceFor (const Preset& preset, bool 
 
     // As a load of that file would have left them. Bypass is no part of a preset's sound, so it stays as it is.
     if (compareWithFile && preset.file != juce::File() && PresetFile::read (preset.file, stored))
-        for (const auto& [id, value] : owner.completed (stored).values)
+        for (const auto& [id, value] : owner.valuesOnceApplied (stored))
             if (id != ParamIDs::bypass)
                 reference[id] = value;
 
     return reference;
 }
 
+std::array<bool, 2> ABSlotManager::slotsNaming (const juce::File& preset) const
+{
+    // Copied first, as the test may touch the disk.
+    const auto slotPresets = [this]
+    {
+        const juce::ScopedLock guard (lock);
+        return presets;
+    }();
+
+    return { slotPresets[0].names (preset), slotPresets[1].names (preset) };
+}
+
 void ABSlotManager::presetWritten (const juce::File& preset)
 {
+    const auto naming = slotsNaming (preset);
+    const auto written = owner.getParameterValues();
     const auto mtime = platform::modificationTime (preset);
     const juce::ScopedLock guard (lock);
 
     for (size_t slot = 0; slot < presets.size(); ++slot)
     {
-        if (presets[slot].names (preset))
+        if (naming[slot])
         {
-            valueMaps[slot] = owner.getParameterValues();
+            valueMaps[slot] = written;
 
             if (presets[slot].file != juce::File())
                 presets[slot].mtime = mtime;
@@ -56,19 +70,13 @@ void ABSlotManager::presetWritten (const juce::File& preset)
 
 std::array<bool, 2> ABSlotManager::whoKnows (const juce::File& preset) const
 {
-    const auto slotPresets = [this]
-    {
-        const juce::ScopedLock guard (lock);
-        return presets;
-    }();
+    auto knowing = slotsNaming (preset);
 
-    std::array<bool, 2> unchanged {};
+    for (size_t slot = 0; slot < knowing.size(); ++slot)
+        knowing[slot] = knowing[slot] && get ((int) slot).file != juce::File()
+                        && ! PresetFile::changedOnDisk (preset, get ((int) slot).mtime);
 
-    for (size_t slot = 0; slot < slotPresets.size(); ++slot)
-        unchanged[slot] = slotPresets[slot].file != juce::File() && platform::samePath (slotPresets[slot].file, preset)
-                          && ! PresetFile::changedOnDisk (preset, slotPresets[slot].mtime);
-
-    return unchanged;
+    return knowing;
 }
 
 void ABSlotManager::presetRewritten (const juce::File& preset, const std::array<bool, 2>& knewItBefore)

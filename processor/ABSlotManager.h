@@ -91,6 +91,7 @@ public:
     void presetMoved (const juce::File& from, const juce::File& to);
 
 private:
+    std::array<bool, 2> slotsNaming (const juce::File&) const;
     void storeCurrentIn (size_t slot);
     ValueMap referenceFor (const Preset&, bool compareWithFile) const;
 

@@ -149,8 +149,8 @@ public:
         the preset file, if any, that it came from. */
     void applyPreset (const PresetRecord&, const juce::String& name, const juce::File& preset = {});
 
-    /** The record with the default for every knob that it lacks. */
-    PresetRecord completed (const PresetRecord&) const;
+    /** The values that applyPreset would leave, as the knobs hold them: they keep only so many steps. */
+    ABSlotManager::ValueMap valuesOnceApplied (const PresetRecord&) const;
 
     /** Sets the record's parameters, each in a gesture of its own, and leaves the others alone. */
     void applyValues (const PresetRecord&);
@@ -258,6 +258,7 @@ private:
     void noteWhetherUsed();
 
     void seedSlots();
+    PresetRecord completed (const PresetRecord&) const;
     void writeStartupDefaultIfMissing();
 
     // Guards the members down to startupMessage, and the presets of the A/B slots. Never taken by the audio thread,

@@ -55,6 +55,17 @@ PresetRecord PluginProcessor::completed (const PresetRecord& record) const
     return complete;
 }
 
+ABSlotManager::ValueMap PluginProcessor::valuesOnceApplied (const PresetRecord& record) const
+{
+    ABSlotManager::ValueMap values;
+
+    for (const auto& [id, value] : completed (record).values)
+        if (const auto* parameter = apvts.getParameter (id))
+            values[id] = parameter->convertFrom0to1 (parameter->convertTo0to1 (value));
+
+    return values;
+}
+
 void PluginProcessor::applyValues (const PresetRecord& record)
 {
     for (const auto& [id, value] : record.values)

@@ -378,7 +378,17 @@ TEST_F (Compare, ARestoredSlotComparesWithWhatItsPresetFileHolds)
         switchSlot();
     }
 
+    // Values that the knobs cannot hold exactly, loaded and restored unchanged.
+    auto odd = processor.capturePreset ("Odd", {});
+    odd.values = { { ParamIDs::depth, 0.731f }, { ParamIDs::drive, 3.7f },      { ParamIDs::sag, 33.3f },
+                   { ParamIDs::bias, -1.37f },  { ParamIDs::inputTrim, -1.3f }, { ParamIDs::mix, 47.1f } };
+    ASSERT_TRUE (PresetFile::write (bank().getChildFile ("Crunch/Odd" + juce::String (kPresetExtension)), odd));
+    load ("Crunch", "Odd");
+    restoreState (saveState());
+    EXPECT_EQ (barAfterTick(), "Odd");
+
     // One whose file is gone compares with the settings that it brought, as it always has.
+    restoreState (state);
     ASSERT_TRUE (bank().getChildFile ("Crunch").deleteRecursively());
     restoreState (state);
     EXPECT_EQ (barAfterTick(), "Crunch 07");
