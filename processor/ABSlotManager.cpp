@@ -73,8 +73,11 @@ std::array<bool, 2> ABSlotManager::whoKnows (const juce::File& preset) const
     auto knowing = slotsNaming (preset);
 
     for (size_t slot = 0; slot < knowing.size(); ++slot)
-        knowing[slot] = knowing[slot] && get ((int) slot).file != juce::File()
-                        && ! PresetFile::changedOnDisk (preset, get ((int) slot).mtime);
+    {
+        const auto named = get ((int) slot);
+        knowing[slot] =
+            knowing[slot] && named.file != juce::File() && ! PresetFile::changedOnDisk (preset, named.mtime);
+    }
 
     return knowing;
 }

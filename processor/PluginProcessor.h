@@ -169,7 +169,7 @@ public:
     juce::File getLoadedPresetFile() const;
     juce::int64 getLoadedPresetMtime() const;
 
-    /** The file that a restored state named in vain, for as long as its name is still the loaded one. */
+    /** The file that a restored state named in vain, for as long as the slot on show names it. */
     juce::File getMissingPresetFile() const;
 
     ABSlotManager abSlots { *this, stateLock };
