@@ -105,6 +105,11 @@ protected:
         clickInBrowser ("OK");
     }
 
+    /** Presses the header's previous (-1) or next (+1) arrow. */
+    void step (int delta) { window->click (child (delta > 0 ? "Next preset" : "Previous preset")); }
+
+    static std::string besideBass02 (int delta) { return delta > 0 ? "Bass 03" : "Bass 01"; }
+
     /** Loads Bass 02, switches to B and saves as a new preset there. The browser stays open. */
     void saveAsOnB (const juce::String& folder, const juce::String& name)
     {
@@ -241,8 +246,8 @@ TEST_F (Compare, ASaveAsOnTheOtherSlotIntoAnotherFolderLeavesThisSlotsArrowsAndB
         EXPECT_EQ (selectedInBrowser(), "Bass/Bass 02");
         clickInBrowser ("CLOSE");
 
-        window->click (child (delta > 0 ? "Next preset" : "Previous preset"));
-        EXPECT_EQ (barAfterTick(), delta > 0 ? "Bass 03" : "Bass 01");
+        step (delta);
+        EXPECT_EQ (barAfterTick(), besideBass02 (delta));
     }
 }
 
@@ -263,8 +268,8 @@ TEST_F (Compare, ASlotWhosePresetWasDeletedStepsFromWhereItStoodAndIsMarked)
         EXPECT_EQ (barOnceChecked(), "Bass 02*");
         EXPECT_TRUE (bar().isFileGone());
 
-        window->click (child (delta > 0 ? "Next preset" : "Previous preset"));
-        EXPECT_EQ (barOnceChecked(), delta > 0 ? "Bass 03" : "Bass 01");
+        step (delta);
+        EXPECT_EQ (barOnceChecked(), besideBass02 (delta));
     }
 }
 
