@@ -1,51 +1,181 @@
 #include "processor/ABSlotManager.h"
 
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "processor/PluginProcessor.h"
+#include "processor/storage/PresetFile.h"
 
-void ABSlotManager::seedBoth (const juce::String& label, const juce::File& preset)
+bool ABSlotManager::Preset::names (const juce::File& preset) const
+{
+    if (file != juce::File())
+        return platform::samePath (file, preset);
+
+    // A new instance starts from the startup Default, which it knows by name alone.
+    const auto startup = PresetFile::getDefaultPresetFile();
+    return name == startup.getFileNameWithoutExtension() && platform::samePath (preset, startup);
+}
+
+void ABSlotManager::seedBoth (const Preset& preset, bool compareWithFile)
 {
     slots.fill (owner.captureStateWithoutBypass());
     filled.fill (true);
-    labels.fill (label);
-    valueMaps.fill (owner.getParameterValues());
-    files.fill (preset);
+    valueMaps.fill (referenceFor (preset, compareWithFile));
+    setBoth (preset);
+}
+
+ABSlotManager::ValueMap ABSlotManager::referenceFor (const Preset& preset, bool compareWithFile) const
+{
+    auto reference = owner.getParameterValues();
+    PresetRecord stored;
+
+    // As a load of that file would have left them. Bypass is no part of a preset's sound, so it stays as it is.
+    if (compareWithFile && preset.file != juce::File() && PresetFile::read (preset.file, stored))
+        for (const auto& [id, value] : owner.valuesOnceApplied (stored))
+            if (id != ParamIDs::bypass)
+                reference[id] = value;
+
+    return reference;
+}
+
+std::array<bool, 2> ABSlotManager::slotsNaming (const juce::File& preset) const
+{
+    // Copied first, as the test may touch the disk.
+    const auto slotPresets = [this]
+    {
+        const juce::ScopedLock guard (lock);
+        return presets;
+    }();
+
+    return { slotPresets[0].names (preset), slotPresets[1].names (preset) };
 }
 
 void ABSlotManager::presetWritten (const juce::File& preset)
 {
-    for (size_t slot = 0; slot < files.size(); ++slot)
-        if (files[slot] != juce::File() && platform::samePath (files[slot], preset))
-            valueMaps[slot] = owner.getParameterValues();
+    const auto naming = slotsNaming (preset);
+    const auto written = owner.getParameterValues();
+    const auto mtime = platform::modificationTime (preset);
+    const juce::ScopedLock guard (lock);
+
+    for (size_t slot = 0; slot < presets.size(); ++slot)
+    {
+        if (naming[slot])
+        {
+            valueMaps[slot] = written;
+
+            if (presets[slot].file != juce::File())
+                presets[slot].mtime = mtime;
+        }
+    }
+}
+
+std::array<bool, 2> ABSlotManager::whoKnows (const juce::File& preset) const
+{
+    auto knowing = slotsNaming (preset);
+
+    for (size_t slot = 0; slot < knowing.size(); ++slot)
+    {
+        const auto named = get ((int) slot);
+        knowing[slot] =
+            knowing[slot] && named.file != juce::File() && ! PresetFile::changedOnDisk (preset, named.mtime);
+    }
+
+    return knowing;
+}
+
+void ABSlotManager::presetRewritten (const juce::File& preset, const std::array<bool, 2>& knewItBefore)
+{
+    const auto mtime = platform::modificationTime (preset);
+    const juce::ScopedLock guard (lock);
+
+    for (size_t slot = 0; slot < presets.size(); ++slot)
+        if (knewItBefore[slot])
+            presets[slot].mtime = mtime;
+}
+
+void ABSlotManager::presetMoved (const juce::File& from, const juce::File& to)
+{
+    const juce::ScopedLock guard (lock);
+
+    // A preset that was itself renamed takes its new name; one in a folder that moved keeps its own.
+    for (auto& preset : presets)
+    {
+        if (preset.file == juce::File())
+            continue;
+
+        if (platform::samePath (preset.file, from))
+            preset = { to.getFileNameWithoutExtension(), to, preset.mtime, {} };
+        else if (platform::isInside (preset.file, from))
+            preset.file =
+                to.getFullPathName() + preset.file.getFullPathName().substring (from.getFullPathName().length());
+    }
 }
 
 void ABSlotManager::copyActiveToOther()
 {
-    const auto other = 1 - active;
+    const auto other = 1 - getActive();
 
-    storeCurrentIn (other);
-    labels[other] = labels[active];
-    valueMaps[other] = valueMaps[active];
-    files[other] = files[active];
+    storeCurrentIn ((size_t) other);
+    valueMaps[(size_t) other] = valueMaps[(size_t) getActive()];
+
+    const juce::ScopedLock guard (lock);
+    presets[(size_t) other] = presets[active];
 }
 
 ABSlotManager::SwitchResult ABSlotManager::switchTo (int target)
 {
-    const auto other = 1 - active;
+    const auto from = (size_t) getActive();
+    const auto other = 1 - from;
 
     if (target != (int) other)
         return SwitchResult::unchanged;
 
     const bool wasFilled = filled[other];
-    storeCurrentIn (active);
+    storeCurrentIn (from);
 
     if (wasFilled)
         owner.applyValues (slots[other]);
     else
         copyActiveToOther();
 
+    const juce::ScopedLock guard (lock);
     active = other;
     return wasFilled ? SwitchResult::switched : SwitchResult::startedFromCurrent;
+}
+
+int ABSlotManager::getActive() const
+{
+    const juce::ScopedLock guard (lock);
+    return (int) active;
+}
+
+ABSlotManager::Preset ABSlotManager::getShown() const
+{
+    const juce::ScopedLock guard (lock);
+    return presets[active];
+}
+
+ABSlotManager::Preset ABSlotManager::get (int slot) const
+{
+    const juce::ScopedLock guard (lock);
+    return presets[(size_t) juce::jlimit (0, 1, slot)];
+}
+
+void ABSlotManager::setShown (const Preset& preset)
+{
+    const juce::ScopedLock guard (lock);
+    presets[active] = preset;
+}
+
+void ABSlotManager::setBoth (const Preset& preset)
+{
+    const juce::ScopedLock guard (lock);
+    presets.fill (preset);
+}
+
+void ABSlotManager::nameShown (const juce::String& name)
+{
+    const juce::ScopedLock guard (lock);
+    presets[active].name = name;
 }
 
 void ABSlotManager::storeCurrentIn (size_t slot)

@@ -7,12 +7,35 @@
 
 class PluginProcessor;
 
-/** The two settings that the user compares. Never saved with the host's state. Message thread only. */
+/** The two settings that the user compares, and the preset that each of them names. Never saved with the host's
+    state. Message thread only, but for the presets, which the host's thread may read and restore under the lock. */
 class ABSlotManager
 {
 public:
     /** Plain values by parameter identifier. */
     using ValueMap = std::map<juce::String, float>;
+
+    /** The preset that a slot names. While the slot is on show, the bar shows it, SAVE writes over it, the arrows step
+        from it, the browser opens on it and the mark compares with it. */
+    struct Preset
+    {
+        /** "" for none, which the bar shows as INIT. */
+        juce::String name;
+
+        /** None for a preset known by its name alone. */
+        juce::File file;
+
+        /** Of the file, in milliseconds since 1970, as it was loaded or written, by which SAVE notices a change. */
+        juce::int64 mtime = 0;
+
+        /** A file that a restored state named but that was not there. */
+        juce::File missingFile;
+
+        /** The bar's name for it. */
+        juce::String label() const { return name.isEmpty() ? "INIT" : name; }
+
+        bool names (const juce::File&) const;
+    };
 
     enum class SwitchResult
     {
@@ -21,10 +44,14 @@ public:
         switched
     };
 
-    explicit ABSlotManager (PluginProcessor& processor) : owner (processor) {}
+    ABSlotManager (PluginProcessor& processor, juce::CriticalSection& presetLock) : owner (processor), lock (presetLock)
+    {
+    }
 
-    /** Puts the current settings into both slots, naming this preset; the active slot stays the active one. */
-    void seedBoth (const juce::String& label, const juce::File& preset);
+    /** Puts the current settings into both slots, naming this preset; the active slot stays the active one. The
+        reference of each is the current settings too, or what the preset's file holds when `compareWithFile` is set
+        and the file can be read. */
+    void seedBoth (const Preset&, bool compareWithFile = false);
 
     void copyActiveToOther();
 
@@ -32,25 +59,48 @@ public:
     SwitchResult switchTo (int target);
 
     /** 0 for A, 1 for B. */
-    int getActive() const noexcept { return (int) active; }
-
-    /** The preset name shown while a slot is active. The editor keeps the active one current. */
-    std::array<juce::String, 2> labels { "INIT", "INIT" };
+    int getActive() const;
 
     /** Per slot, the values against which the editor tells whether anything was modified. */
     std::array<ValueMap, 2> valueMaps;
 
-    /** The preset file that each slot names, none for a preset known by its name alone. Stepping starts there. */
-    std::array<juce::File, 2> files;
+    //== The presets. Any thread =======================================================================================
+    Preset getShown() const;
+    Preset get (int slot) const;
 
-    /** The current settings were just written into this preset: every slot that names it compares itself with them. */
-    void presetWritten (const juce::File& preset);
+    /** Names this preset in the slot on show. */
+    void setShown (const Preset&);
+
+    /** Names this preset in both slots, whose settings the message thread seeds later. */
+    void setBoth (const Preset&);
+
+    /** Gives the preset on show another name, as the bar does. */
+    void nameShown (const juce::String&);
+
+    //== What happened to preset files, for every slot that names them. Message thread =================================
+    /** The current settings were just written into this preset: its slots compare with them and take its time. */
+    void presetWritten (const juce::File&);
+
+    /** Something else was written into it, such as its notes: a slot that knew the file as it was takes its time. */
+    void presetRewritten (const juce::File&, const std::array<bool, 2>& knewItBefore);
+
+    /** For each slot: whether it names this file, and nobody has written to it since. */
+    std::array<bool, 2> whoKnows (const juce::File&) const;
+
+    /** A file or folder was renamed or moved. */
+    void presetMoved (const juce::File& from, const juce::File& to);
 
 private:
+    std::array<bool, 2> slotsNaming (const juce::File&) const;
     void storeCurrentIn (size_t slot);
+    ValueMap referenceFor (const Preset&, bool compareWithFile) const;
 
     PluginProcessor& owner;
+    juce::CriticalSection& lock;
     std::array<PresetRecord, 2> slots;
     std::array<bool, 2> filled {};
+
+    // Guarded by the lock, which the host's thread takes to save the state.
+    std::array<Preset, 2> presets;
     size_t active = 0;
 };

@@ -145,9 +145,12 @@ public:
     PresetRecord capturePreset (const juce::String& name, const juce::String& note) const;
     PresetRecord captureStateWithoutBypass() const;
 
-    /** Applies the record, with the default for every knob that it lacks, and seeds both A/B slots with the label and
+    /** Applies the record, with the default for every knob that it lacks, and seeds both A/B slots with the name and
         the preset file, if any, that it came from. */
-    void applyPreset (const PresetRecord&, const juce::String& label, const juce::File& preset = {});
+    void applyPreset (const PresetRecord&, const juce::String& name, const juce::File& preset = {});
+
+    /** The values that applyPreset would leave, as the knobs hold them: they keep only so many steps. */
+    ABSlotManager::ValueMap valuesOnceApplied (const PresetRecord&) const;
 
     /** Sets the record's parameters, each in a gesture of its own, and leaves the others alone. */
     void applyValues (const PresetRecord&);
@@ -157,26 +160,19 @@ public:
     /** Why the startup Default could not be written. Only the first call gets it. */
     juce::String takeStartupMessage();
 
+    // The loaded preset is the one that the slot on show names.
+
     /** Also records the file's modification time, by which a later save notices a change on disk. */
     void setLoadedPreset (const juce::File&, const juce::String& name);
-
-    /** For a file that was renamed or moved. The recorded time stays, so an earlier change is still noticed. */
-    void moveLoadedPreset (const juce::File&, const juce::String& name);
-
-    /** Forgets the file and keeps the name. */
-    void clearLoadedPreset();
 
     juce::String getLoadedPresetName() const;
     juce::File getLoadedPresetFile() const;
     juce::int64 getLoadedPresetMtime() const;
 
-    /** True when this is the loaded preset's file, and nobody has written to it since it was recorded. */
-    bool isLoadedAndUnchanged (const juce::File&) const;
-
-    /** The file that a restored state named in vain, for as long as its name is still the loaded one. */
+    /** The file that a restored state named in vain, for as long as the slot on show names it. */
     juce::File getMissingPresetFile() const;
 
-    ABSlotManager abSlots { *this };
+    ABSlotManager abSlots { *this, stateLock };
 
 private:
     /** Seeds the A/B slots on the message thread after a restore on another. */
@@ -256,25 +252,21 @@ private:
     void addSettingsTo (juce::XmlElement&) const;
     void restoreSettings (juce::XmlElement&);
     void restoreTree (juce::XmlElement&);
-    juce::String restoreLoadedPreset (const juce::ValueTree&);
+    void restoreLoadedPreset (const juce::ValueTree&);
 
     /** After a restore: the instance counts as used unless it now holds what a new one does. */
     void noteWhetherUsed();
 
-    void seedSlots (const juce::String& label);
+    void seedSlots();
+    PresetRecord completed (const PresetRecord&) const;
     void writeStartupDefaultIfMissing();
 
-    // Guards the members down to slotSeedName. Never taken by the audio thread, never held across file access.
+    // Guards the members down to startupMessage, and the presets of the A/B slots. Never taken by the audio thread,
+    // never held across file access.
     juce::CriticalSection stateLock;
-    juce::File loadedPresetFile;
-    juce::int64 loadedPresetMtime = 0;
-    juce::String loadedPresetName;
-    juce::File missingPresetFile;
-    juce::String missingPresetName;
     bool stateHoldsWidth = false;
     bool usedStateRestored = false;
     juce::String startupMessage;
-    juce::String slotSeedName;
 
     bool startupDefaultApplied = false;
 

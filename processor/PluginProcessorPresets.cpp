@@ -33,7 +33,13 @@ PresetRecord PluginProcessor::captureStateWithoutBypass() const
     return record;
 }
 
-void PluginProcessor::applyPreset (const PresetRecord& record, const juce::String& label, const juce::File& preset)
+void PluginProcessor::applyPreset (const PresetRecord& record, const juce::String& name, const juce::File& preset)
+{
+    applyValues (completed (record));
+    abSlots.seedBoth ({ name, preset, platform::modificationTime (preset), {} });
+}
+
+PresetRecord PluginProcessor::completed (const PresetRecord& record) const
 {
     auto complete = record;
 
@@ -46,8 +52,18 @@ void PluginProcessor::applyPreset (const PresetRecord& record, const juce::Strin
         complete.values.try_emplace (id, parameter->convertFrom0to1 (parameter->getDefaultValue()));
     }
 
-    applyValues (complete);
-    abSlots.seedBoth (label, preset);
+    return complete;
+}
+
+ABSlotManager::ValueMap PluginProcessor::valuesOnceApplied (const PresetRecord& record) const
+{
+    ABSlotManager::ValueMap values;
+
+    for (const auto& [id, value] : completed (record).values)
+        if (const auto* parameter = apvts.getParameter (id))
+            values[id] = parameter->convertFrom0to1 (parameter->convertTo0to1 (value));
+
+    return values;
 }
 
 void PluginProcessor::applyValues (const PresetRecord& record)
@@ -100,9 +116,6 @@ void PluginProcessor::loadStartupDefaultOnce()
     // A Default that was saved while bypassed must not bypass every new instance.
     record.values.erase (ParamIDs::bypass);
     applyPreset (record, defaultPresetName);
-
-    const juce::ScopedLock lock (stateLock);
-    loadedPresetName = defaultPresetName;
 }
 
 juce::String PluginProcessor::takeStartupMessage()
@@ -113,56 +126,25 @@ juce::String PluginProcessor::takeStartupMessage()
 
 void PluginProcessor::setLoadedPreset (const juce::File& file, const juce::String& name)
 {
-    const auto mtime = platform::modificationTime (file);
-
-    const juce::ScopedLock lock (stateLock);
-    clearLoadedPreset();
-    loadedPresetFile = file;
-    loadedPresetMtime = mtime;
-    loadedPresetName = name;
-}
-
-void PluginProcessor::moveLoadedPreset (const juce::File& file, const juce::String& name)
-{
-    const juce::ScopedLock lock (stateLock);
-    loadedPresetFile = file;
-    loadedPresetName = name;
-}
-
-void PluginProcessor::clearLoadedPreset()
-{
-    const juce::ScopedLock lock (stateLock);
-    loadedPresetFile = missingPresetFile = juce::File();
-    loadedPresetMtime = 0;
-    missingPresetName.clear();
+    abSlots.setShown ({ name, file, platform::modificationTime (file), {} });
 }
 
 juce::String PluginProcessor::getLoadedPresetName() const
 {
-    const juce::ScopedLock lock (stateLock);
-    return loadedPresetName;
+    return abSlots.getShown().name;
 }
 
 juce::File PluginProcessor::getLoadedPresetFile() const
 {
-    const juce::ScopedLock lock (stateLock);
-    return loadedPresetFile;
+    return abSlots.getShown().file;
 }
 
 juce::int64 PluginProcessor::getLoadedPresetMtime() const
 {
-    const juce::ScopedLock lock (stateLock);
-    return loadedPresetMtime;
-}
-
-bool PluginProcessor::isLoadedAndUnchanged (const juce::File& file) const
-{
-    return platform::samePath (getLoadedPresetFile(), file)
-           && ! PresetFile::changedOnDisk (file, getLoadedPresetMtime());
+    return abSlots.getShown().mtime;
 }
 
 juce::File PluginProcessor::getMissingPresetFile() const
 {
-    const juce::ScopedLock lock (stateLock);
-    return missingPresetName == loadedPresetName ? missingPresetFile : juce::File();
+    return abSlots.getShown().missingFile;
 }

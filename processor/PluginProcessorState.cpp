@@ -110,9 +110,11 @@ void PluginProcessor::addSettingsTo (juce::XmlElement& xml) const
     xml.setAttribute (StateKeys::negWarn, (double) negWarnPercent);
     xml.setAttribute (StateKeys::vuCal, (double) vuCalDb);
     xml.setAttribute (StateKeys::scopeView, scopeView.load());
-    xml.setAttribute (StateKeys::loadedName, loadedPresetName);
-    xml.setAttribute (StateKeys::loadedPath, PresetFile::keyForFile (loadedPresetFile));
-    xml.setAttribute (StateKeys::loadedMtime, juce::String (loadedPresetMtime));
+    // Of the slot on show, which names what the bar does.
+    const auto shown = abSlots.getShown();
+    xml.setAttribute (StateKeys::loadedName, shown.name);
+    xml.setAttribute (StateKeys::loadedPath, PresetFile::keyForFile (shown.file));
+    xml.setAttribute (StateKeys::loadedMtime, juce::String (shown.mtime));
     xml.setAttribute (StateKeys::format, stateFormat);
 }
 
@@ -134,12 +136,12 @@ void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
         restoreTree (*block.element);
     }
 
-    const auto name = restoreLoadedPreset (apvts.copyState());
+    restoreLoadedPreset (apvts.copyState());
 
     if (accepted)
         noteWhetherUsed();
 
-    seedSlots (name.isEmpty() ? "INIT" : name);
+    seedSlots();
     ++stateLoadCounter;
 }
 
@@ -179,37 +181,28 @@ void PluginProcessor::restoreTree (juce::XmlElement& xml)
     apvts.replaceState (juce::ValueTree::fromXml (xml));
 }
 
-juce::String PluginProcessor::restoreLoadedPreset (const juce::ValueTree& tree)
+void PluginProcessor::restoreLoadedPreset (const juce::ValueTree& tree)
 {
-    const auto name = sanitiseSingleLine (tree[StateKeys::loadedName].toString());
+    ABSlotManager::Preset preset;
+    preset.name = sanitiseSingleLine (tree[StateKeys::loadedName].toString());
     const auto file = PresetFile::fileForKey (tree[StateKeys::loadedPath].toString());
-    const bool exists = file.existsAsFile();
 
-    const juce::ScopedLock lock (stateLock);
-    clearLoadedPreset();
-    loadedPresetName = name;
-
-    if (exists)
+    if (file.existsAsFile())
     {
-        loadedPresetFile = file;
-        loadedPresetMtime = tree[StateKeys::loadedMtime].toString().getLargeIntValue();
+        preset.file = file;
+        preset.mtime = tree[StateKeys::loadedMtime].toString().getLargeIntValue();
     }
-    else if (file != juce::File())
+    else
     {
-        missingPresetFile = file;
-        missingPresetName = name;
+        preset.missingFile = file;
     }
 
-    return name;
+    // At once, so that a save of the state straight after names the restored preset.
+    abSlots.setBoth (preset);
 }
 
-void PluginProcessor::seedSlots (const juce::String& label)
+void PluginProcessor::seedSlots()
 {
-    {
-        const juce::ScopedLock lock (stateLock);
-        slotSeedName = label;
-    }
-
     slotSeeder.triggerAsyncUpdate();
 
     if (juce::MessageManager::existsAndIsCurrentThread())
@@ -218,8 +211,9 @@ void PluginProcessor::seedSlots (const juce::String& label)
 
 void PluginProcessor::SlotSeeder::handleAsyncUpdate()
 {
-    const juce::ScopedLock lock (owner.stateLock);
-    owner.abSlots.seedBoth (owner.slotSeedName, owner.loadedPresetFile);
+    // The preset restored last: its file, if it is still there, says what counts as a change.
+    constexpr bool compareWithFile = true;
+    owner.abSlots.seedBoth (owner.abSlots.getShown(), compareWithFile);
 }
 
 // Some hosts hand a new instance its own state before its first editor opens, which must not cost it the Default.
@@ -234,9 +228,10 @@ void PluginProcessor::noteWhetherUsed()
                                  && compat::exactlyEqual (vuCalDb.load(), kVuCalLevels.front())
                                  && scopeView == startingScopeView;
 
+    const auto shown = abSlots.getShown();
     const juce::ScopedLock lock (stateLock);
-    const bool asNew = defaultValues && defaultSettings && ! stateHoldsWidth && loadedPresetName.isEmpty()
-                       && loadedPresetFile == juce::File() && missingPresetFile == juce::File();
+    const bool asNew = defaultValues && defaultSettings && ! stateHoldsWidth && shown.name.isEmpty()
+                       && shown.file == juce::File() && shown.missingFile == juce::File();
     usedStateRestored = usedStateRestored || ! asNew;
 }
 

@@ -34,7 +34,8 @@ SaveCheckResult checkSaveAs (const juce::File& loadedFile, const juce::File& fol
 {
     const auto target = platform::childOf (folder, name + kPresetExtension);
 
-    if (loadedFile != juce::File() && platform::samePath (target, loadedFile))
+    // Once the loaded preset's file is gone, SAVE AS is the way to put it back.
+    if (loadedFile.existsAsFile() && platform::samePath (target, loadedFile))
         return refuse ("That IS the loaded preset. Use SAVE.");
 
     if (target.existsAsFile())

@@ -75,11 +75,11 @@ TEST_F (Slots, EachKeepTheirSettingsAndNeverTouchBypass)
     slots.switchTo (0);
     EXPECT_EQ (get (ParamIDs::drive), 6.0f);
 
-    slots.labels[0] = "Mine";
+    slots.nameShown ("Mine");
     slots.copyActiveToOther();
     slots.switchTo (1);
     EXPECT_EQ (get (ParamIDs::drive), 6.0f);
-    EXPECT_EQ (slots.labels[1], "Mine");
+    EXPECT_EQ (slots.getShown().label(), "Mine");
 }
 
 TEST_F (Slots, AWrittenPresetBecomesTheReferenceOfTheSlotsThatNameItAlone)
@@ -89,19 +89,20 @@ TEST_F (Slots, AWrittenPresetBecomesTheReferenceOfTheSlotsThatNameItAlone)
     const auto referenceDrive = [&] (size_t slot) { return slots.valueMaps[slot].at (ParamIDs::drive); };
 
     processor.applyPreset ({}, "Alpha", alpha);
-    EXPECT_EQ (slots.files[0], alpha);
-    EXPECT_EQ (slots.files[1], alpha);
+    EXPECT_EQ (slots.get (0).file, alpha);
+    EXPECT_EQ (slots.get (1).file, alpha);
 
     // As a SAVE AS on B leaves them.
     slots.switchTo (1);
-    slots.files[1] = zed;
+    processor.setLoadedPreset (zed, "Zed");
     set (ParamIDs::drive, 6.0f);
     slots.presetWritten (zed);
     EXPECT_EQ (referenceDrive (0), 0.0f);
     EXPECT_EQ (referenceDrive (1), 6.0f);
+    EXPECT_EQ (slots.get (0).name, "Alpha");
 
     slots.copyActiveToOther();
-    EXPECT_EQ (slots.files[0], zed);
+    EXPECT_EQ (slots.get (0).file, zed);
 }
 
 TEST_F (Startup, WritesTheDefaultPresetWhenItIsMissing)

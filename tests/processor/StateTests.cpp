@@ -94,7 +94,7 @@ TEST_F (State, BringsEverythingToASecondInstance)
     EXPECT_EQ (second.getLoadedPresetName(), name);
     EXPECT_EQ (second.getLoadedPresetFile(), file);
     EXPECT_EQ (second.getLoadedPresetMtime(), processor.getLoadedPresetMtime());
-    EXPECT_EQ (second.abSlots.labels[1], name);
+    EXPECT_EQ (second.abSlots.get (1).name, name);
     EXPECT_EQ (second.stateLoadCounter, 1);
 
     ASSERT_TRUE (file.deleteFile());
@@ -259,10 +259,11 @@ TEST_F (State, RestoredOnTheHostsThreadSeedsTheSlotsOnTheMessageThread)
     std::thread ([this] { restore (withDrive ("")); }).join();
 
     EXPECT_EQ (get (ParamIDs::drive), 5.0f);
-    EXPECT_EQ (processor.abSlots.labels[0], "Default");
+    EXPECT_EQ (processor.abSlots.getShown().label(), "INIT");
+    EXPECT_EQ (processor.abSlots.valueMaps[0].at (ParamIDs::drive), 0.0f);
 
     test::pumpMessages();
-    EXPECT_EQ (processor.abSlots.labels[0], "INIT");
+    EXPECT_EQ (processor.abSlots.valueMaps[0].at (ParamIDs::drive), 5.0f);
 
     processor.abSlots.switchTo (1);
     EXPECT_EQ (get (ParamIDs::drive), 5.0f);

@@ -157,14 +157,12 @@ void KVBankBar::paint (juce::Graphics& g)
     }
 }
 
-void KVBankBar::timerCallback()
+void KVBankBar::checkFile()
 {
-    auto file = processor.getLoadedPresetFile();
+    const auto isGone = [] (const juce::File& file) { return file != juce::File() && ! file.existsAsFile(); };
 
-    if (file == juce::File())
-        file = processor.getMissingPresetFile();
-
-    const auto gone = file != juce::File() && ! file.existsAsFile();
+    loadedFileGone = isGone (processor.getLoadedPresetFile());
+    const auto gone = loadedFileGone || isGone (processor.getMissingPresetFile());
 
     if (std::exchange (fileGone, gone) != gone)
         repaint();

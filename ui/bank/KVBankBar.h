@@ -27,6 +27,12 @@ public:
     void setModified (bool isNowModified);
     bool isModified() const noexcept { return modified; }
 
+    /** True once the file of the preset that the bar names is found gone. Checked once a second. */
+    bool isFileGone() const noexcept { return fileGone; }
+
+    /** The same, for a file that was loaded or saved here rather than named by a restored state. */
+    bool isLoadedFileGone() const noexcept { return loadedFileGone; }
+
     /** A compact bar has no arrows, for a header that brings its own. */
     void setCompact (bool shouldBeCompact);
 
@@ -38,7 +44,10 @@ public:
     void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics&) override;
     void resized() override;
-    void timerCallback() override;
+    void timerCallback() override { checkFile(); }
+
+    /** Sees whether the preset's file is still there. The timer does so once a second. */
+    void checkFile();
 
 private:
     juce::Font nameFont() const;
@@ -48,6 +57,7 @@ private:
     juce::String presetName { "INIT" };
     bool modified = false;
     bool fileGone = false;
+    bool loadedFileGone = false;
     bool compact = false;
     juce::Rectangle<int> prevZone, nameZone, nextZone;
 

@@ -49,6 +49,9 @@ public:
     /** The name that stepping looks for when the loaded preset's file is not in the list. */
     void setLoadedName (const juce::String& name) { loadedName = name; }
 
+    /** The other A/B slot is on show now: the browser opens on its preset, and the arrows step from it. */
+    void followShownSlot();
+
     /** Closes the save panel and abandons its job. */
     void hideSavePanel();
 
@@ -296,7 +299,8 @@ private:
     juce::File pickedByUser;
 
     juce::String loadedName { "INIT" };
-    bank::SteppingContext steppingContext;
+    /** By the full path of the preset whose neighbours they are; "" for one known by its name alone. */
+    std::map<juce::String, bank::SteppingContext> steppingContexts;
 
     struct HoverSummary
     {

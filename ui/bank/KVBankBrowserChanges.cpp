@@ -7,15 +7,8 @@
 
 KVBankBrowser::CarriedStars KVBankBrowser::followMove (const juce::File& from, const juce::File& to)
 {
-    if (const auto loaded = processor.getLoadedPresetFile(); platform::samePath (loaded, from))
-        processor.moveLoadedPreset (to, bank::nameOf (to));
-    else if (platform::isInside (loaded, from))
-        processor.moveLoadedPreset (bank::afterMove (loaded, from, to), processor.getLoadedPresetName());
-
+    processor.abSlots.presetMoved (from, to);
     selectedFolder = bank::afterMove (selectedFolder, from, to);
-
-    for (auto& slotPreset : processor.abSlots.files)
-        slotPreset = bank::afterMove (slotPreset, from, to);
 
     if (from.getFullPathName() != to.getFullPathName())
         markGone (from);
@@ -27,9 +20,7 @@ KVBankBrowser::CarriedStars KVBankBrowser::followMove (const juce::File& from, c
 
 bool KVBankBrowser::followDelete (const juce::File& item)
 {
-    if (bank::isAtOrInside (processor.getLoadedPresetFile(), item))
-        processor.clearLoadedPreset();
-
+    // A slot that named a preset here keeps naming it, so that its bar says it is gone and SAVE refuses.
     markGone (item);
 
     juce::String failure;
@@ -41,14 +32,12 @@ bool KVBankBrowser::updateTexts (const juce::File& preset, const juce::String& n
                                  const juce::String& name)
 {
     // SAVE must not take this write for somebody else's. Nor may it hide one that somebody else made before it.
-    const auto isLoadedAndUnchanged = processor.isLoadedAndUnchanged (preset);
+    const auto knewIt = processor.abSlots.whoKnows (preset);
 
     if (! PresetFile::updateNoteAndTags (preset, note, tags, name))
         return false;
 
-    if (isLoadedAndUnchanged)
-        processor.setLoadedPreset (preset, processor.getLoadedPresetName());
-
+    processor.abSlots.presetRewritten (preset, knewIt);
     return true;
 }
 

@@ -30,7 +30,6 @@ void KVBankBrowser::adoptAsLoaded (const juce::File& preset)
 {
     loadedName = bank::nameOf (preset);
     processor.setLoadedPreset (preset, loadedName);
-    processor.abSlots.files[(size_t) processor.abSlots.getActive()] = preset;
 
     if (selectPresetByPath (preset))
         setSteppingContext (presetList.getSelectedRow());
@@ -43,14 +42,18 @@ void KVBankBrowser::revealLoadedPreset()
 {
     const auto loaded = processor.getLoadedPresetFile();
 
-    if (! loaded.existsAsFile())
-        return;
-
-    if (viewMode == ViewMode::folder)
+    // A deleted preset's folder still holds its neighbours.
+    if (viewMode == ViewMode::folder && loaded != juce::File() && loaded.getParentDirectory().isDirectory())
         selectFolder (loaded.getParentDirectory());
 
-    if (selectPresetByPath (loaded))
+    if (loaded.existsAsFile() && selectPresetByPath (loaded))
         setSteppingContext (presetList.getSelectedRow());
+}
+
+void KVBankBrowser::followShownSlot()
+{
+    loadedName = processor.abSlots.getShown().label();
+    revealLoadedPreset();
 }
 
 void KVBankBrowser::step (int delta)
@@ -65,13 +68,17 @@ void KVBankBrowser::step (int delta)
         return showStatus ("Nothing to step through: " + whyTheListIsEmpty());
 
     // From the preset that the bar names for the slot on show, which a save on the other slot did not move.
-    const auto& slots = processor.abSlots;
-    const auto current = bank::findLoadedRow (presets, slots.files[(size_t) slots.getActive()], loadedName);
+    const auto loaded = processor.getLoadedPresetFile();
+    const auto current = bank::findLoadedRow (presets, loaded, loadedName);
 
     if (current >= 0)
         setSteppingContext (current);
 
-    loadPresetAtRow (bank::rowAfterStep (presets, current, delta, steppingContext, steppingContextKey()), false);
+    const auto context = steppingContexts.find (loaded.getFullPathName());
+    loadPresetAtRow (bank::rowAfterStep (presets, current, delta,
+                                         context == steppingContexts.end() ? bank::SteppingContext() : context->second,
+                                         steppingContextKey()),
+                     false);
 }
 
 juce::String KVBankBrowser::whyTheListIsEmpty() const
@@ -86,7 +93,13 @@ juce::String KVBankBrowser::whyTheListIsEmpty() const
 
 void KVBankBrowser::setSteppingContext (int row)
 {
-    steppingContext = bank::neighboursOf (presets, row, steppingContextKey());
+    // Each slot steps on from where its own preset stood, which is remembered for as long as a slot names it.
+    const auto slotA = processor.abSlots.get (0).file.getFullPathName();
+    const auto slotB = processor.abSlots.get (1).file.getFullPathName();
+    std::erase_if (steppingContexts, [&] (const auto& entry) { return entry.first != slotA && entry.first != slotB; });
+
+    steppingContexts[processor.getLoadedPresetFile().getFullPathName()] =
+        bank::neighboursOf (presets, row, steppingContextKey());
 }
 
 juce::String KVBankBrowser::steppingContextKey() const

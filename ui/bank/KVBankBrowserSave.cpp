@@ -159,10 +159,6 @@ void KVBankBrowser::saveStartupDefault()
         return showStatus ("Could not write the startup default.");
 
     processor.abSlots.presetWritten (file);
-
-    if (const auto loaded = processor.getLoadedPresetFile(); isStartupDefault (loaded))
-        processor.setLoadedPreset (loaded, processor.getLoadedPresetName());
-
     reportChange ("Saved as the startup default (in the bank root); every new insert of T519 starts here. "
                   "Save over it again to change it.");
     selectFolder (folders.getFirst());

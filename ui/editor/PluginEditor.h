@@ -168,7 +168,7 @@ private:
     //== Presets, A/B and the modified mark: PluginEditorPresets.cpp ===================================================
     // The name on the bar and the values behind its dot are kept in the active A/B slot, so that they outlive the
     // window.
-    juce::String& shownPresetName();
+    juce::String shownPresetName() const;
     ABSlotManager::ValueMap& loadedValues();
 
     void addBank();

@@ -127,7 +127,7 @@ void PluginEditor::openPresetFolder()
 void PluginEditor::setDefaultSize()
 {
     const auto file = PresetFile::getDefaultPresetFile();
-    const auto isLoadedAndUnchanged = processor.isLoadedAndUnchanged (file);
+    const auto knewIt = processor.abSlots.whoKnows (file);
     const auto written = PresetFile::writeDefaultWidth (getWidth());
     processor.updateHostDisplay (juce::AudioProcessorListener::ChangeDetails().withNonParameterStateChanged (true));
 
@@ -139,8 +139,7 @@ void PluginEditor::setDefaultSize()
     }
 
     // Or the next SAVE would take our own write for someone else's.
-    if (isLoadedAndUnchanged)
-        processor.setLoadedPreset (file, processor.getLoadedPresetName());
+    processor.abSlots.presetRewritten (file, knewIt);
 
     bankBrowser.rebuildViewIfIdle();
     processor.nonParameterStateChanged = true;

@@ -10,9 +10,9 @@ juce::String slotLetter (int slot)
 }
 } // namespace
 
-juce::String& PluginEditor::shownPresetName()
+juce::String PluginEditor::shownPresetName() const
 {
-    return processor.abSlots.labels[(size_t) processor.abSlots.getActive()];
+    return processor.abSlots.getShown().label();
 }
 
 ABSlotManager::ValueMap& PluginEditor::loadedValues()
@@ -52,11 +52,12 @@ void PluginEditor::handlePresetLoaded (const juce::String& name)
 {
     captureLoadedValues();
     handlePresetRenamed (name);
+    bankBar.checkFile();
 }
 
 void PluginEditor::handlePresetRenamed (const juce::String& name)
 {
-    shownPresetName() = name;
+    processor.abSlots.nameShown (name);
     bankBrowser.setLoadedName (name);
     updatePresetBar();
 }
@@ -74,8 +75,10 @@ void PluginEditor::updatePresetBar()
         return id != ParamIDs::dumpInfo && ! compat::exactlyEqual (processor.getParameterValue (id), loadedValue);
     };
 
+    // Settings whose preset was deleted are stored nowhere.
     bankBar.setPresetName (shownPresetName());
-    bankBar.setModified (std::any_of (loadedValues().begin(), loadedValues().end(), hasMoved));
+    bankBar.setModified (bankBar.isLoadedFileGone()
+                         || std::any_of (loadedValues().begin(), loadedValues().end(), hasMoved));
 }
 
 void PluginEditor::switchAB()
@@ -84,7 +87,8 @@ void PluginEditor::switchAB()
     const auto to = 1 - from;
 
     const auto result = processor.abSlots.switchTo (to);
-    bankBrowser.setLoadedName (shownPresetName());
+    bankBrowser.followShownSlot();
+    bankBar.checkFile();
 
     if (result == ABSlotManager::SwitchResult::switched)
     {

@@ -147,4 +147,5 @@ void PluginEditor::followStateLoad()
     storeWidthInProcessor();
     bankBrowser.setLoadedName (processor.getLoadedPresetName());
     bankBrowser.hideSavePanel();
+    bankBar.checkFile();
 }

@@ -81,7 +81,9 @@ TEST_F (Browser, TakesAPresetFromItsFirstSaveToTheTrash)
     EXPECT_EQ (listing (folder ("Drums")), "Hat.T519Preset|Tom.T519Preset");
     EXPECT_EQ (names (trashContents()), "Rasp");
     EXPECT_EQ (stars(), "");
-    EXPECT_EQ (processor.getLoadedPresetFile(), juce::File());
+
+    // Still named, and gone, so that SAVE cannot lose the settings to another preset.
+    EXPECT_EQ (processor.getLoadedPresetFile(), folder ("Drums").getChildFile ("Rasp.T519Preset"));
 
     browser.step (1);
     EXPECT_EQ (barName, "Tom");

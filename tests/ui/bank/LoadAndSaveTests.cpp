@@ -160,7 +160,7 @@ TEST_F (Browser, SaveWritesOnlyThePresetThatItsFormShows)
     expectOkRefused ("Another preset is loaded now (the host restored this session's state). Nothing was written.");
 
     clickButton ("SAVE");
-    processor.clearLoadedPreset();
+    processor.setLoadedPreset ({}, "First");
     expectOkRefused (
         "There is nothing loaded to overwrite any more (the host restored this session's state). Use SAVE AS.");
     EXPECT_FALSE (isFormOpen());

@@ -114,7 +114,8 @@ TEST_F (Browser, DeletingAFolderSaysWhatGoesWithIt)
     EXPECT_EQ (listing (bank()), "Default.T519Preset|Empty|Hidden|One");
     EXPECT_EQ (listing (trashContents().getFirst()), "C.T519Preset|Deep|notes.txt");
     EXPECT_EQ (stars(), "");
-    EXPECT_EQ (processor.getLoadedPresetFile(), juce::File());
+    EXPECT_FALSE (processor.getLoadedPresetFile().exists());
+    EXPECT_NE (processor.getLoadedPresetFile(), juce::File());
 }
 
 TEST_F (Browser, NothingIsDeletedWithoutAWorkingTrash)

@@ -1,3 +1,4 @@
+#include "processor/storage/PresetRules.h"
 #include "tests/ui/editor/EditorTest.h"
 
 #include <thread>
@@ -35,17 +36,20 @@ protected:
         pumpMessages();
     }
 
-    /** Clicks the first row of "files" or "cats" whose text starts with `start`. */
-    void clickRow (const juce::String& list, const juce::String& start)
+    /** The first row of "files" or "cats" whose text starts with `start`. */
+    TestWindow::Spot row (const juce::String& list, const juce::String& start)
     {
         auto& box = findChild<BrowserListBox> (browser(), list);
 
         for (int row = 0; row < box.getRows().getNumRows(); ++row)
             if (box.getRows().getNameForRow (row).startsWith (start))
-                return window->click ({ box, box.getWidth() - 30, box.getRowPosition (row, true).getCentreY() });
+                return { box, box.getWidth() - 30, box.getRowPosition (row, true).getCentreY() };
 
-        FAIL() << "no row " << start << " in " << list;
+        ADD_FAILURE() << "no row " << start << " in " << list;
+        return { box, 0, 0 };
     }
+
+    void clickRow (const juce::String& list, const juce::String& start) { window->click (row (list, start)); }
 
     void type (const juce::String& field, const juce::String& text)
     {
@@ -73,6 +77,76 @@ protected:
     }
 
     void switchSlot() { window->click (child ("A/B")); }
+
+    void addBank()
+    {
+        for (const auto* folder : { "Bass", "Fx" })
+            for (const auto* number : { "01", "02", "03" })
+                addPreset (juce::String (folder) + "/" + (folder == juce::String ("Bass") ? "Bass " : "Noise ")
+                               + number,
+                           3.0f);
+    }
+
+    /** Loads it from the browser, which is left closed. */
+    void load (const juce::String& folder, const juce::String& preset)
+    {
+        openBrowser();
+        clickRow ("cats", folder);
+        clickRow ("files", preset);
+        clickInBrowser ("CLOSE");
+    }
+
+    void saveAs (const juce::String& folder, const juce::String& name)
+    {
+        openBrowser();
+        clickRow ("cats", folder);
+        clickInBrowser ("SAVE AS");
+        type ("name", name);
+        clickInBrowser ("OK");
+    }
+
+    /** Presses the header's previous (-1) or next (+1) arrow. */
+    void step (int delta) { window->click (child (delta > 0 ? "Next preset" : "Previous preset")); }
+
+    static std::string besideBass02 (int delta) { return delta > 0 ? "Bass 03" : "Bass 01"; }
+
+    /** Loads Bass 02, switches to B and saves as a new preset there. The browser stays open. */
+    void saveAsOnB (const juce::String& folder, const juce::String& name)
+    {
+        const auto file = bank().getChildFile (folder + "/" + name + kPresetExtension);
+        ASSERT_TRUE (! file.exists() || file.deleteFile());
+
+        load ("Bass", "Bass 02");
+        switchSlot();
+        saveAs (folder, name);
+    }
+
+    /** From its menu, so that it is not loaded first. */
+    void deleteRow (const juce::String& preset)
+    {
+        window->rightClick (row ("files", preset));
+        window->click (findMenuItem (*editor, "Delete"));
+        clickInBrowser ("OK");
+    }
+
+    /** The selected folder and row, as "Folder/Row". */
+    juce::String selectedInBrowser() const
+    {
+        const auto selected = [this] (const juce::String& list)
+        {
+            auto& box = findChild<BrowserListBox> (browser(), list);
+            return box.getRows().getNameForRow (box.getSelectedRow());
+        };
+
+        return selected ("cats").trim() + "/" + selected ("files").trim();
+    }
+
+    /** After the bar's check of its file, which its timer makes once a second. */
+    std::string barOnceChecked()
+    {
+        bar().timerCallback();
+        return barAfterTick();
+    }
 };
 
 TEST_F (Compare, TheArrowsStepThroughTheBankInBothLayouts)
@@ -155,6 +229,193 @@ TEST_F (Compare, TheArrowsStepFromThePresetThatTheBarNamesForTheSlotOnShow)
     EXPECT_EQ (barAfterTick(), "Bass 02");
     window->click (child ("Next preset"));
     EXPECT_EQ (barAfterTick(), "Bass 03");
+}
+
+TEST_F (Compare, ASaveAsOnTheOtherSlotIntoAnotherFolderLeavesThisSlotsArrowsAndBrowserWhereTheyWere)
+{
+    addBank();
+
+    for (const auto delta : { 1, -1 })
+    {
+        SCOPED_TRACE (delta);
+        saveAsOnB ("Fx", "Zed2");
+        clickInBrowser ("CLOSE");
+        switchSlot();
+        EXPECT_EQ (barAfterTick(), "Bass 02");
+
+        openBrowser();
+        EXPECT_EQ (selectedInBrowser(), "Bass/Bass 02");
+        clickInBrowser ("CLOSE");
+
+        step (delta);
+        EXPECT_EQ (barAfterTick(), besideBass02 (delta));
+    }
+}
+
+TEST_F (Compare, ASlotWhosePresetWasDeletedStepsFromWhereItStoodAndIsMarked)
+{
+    addBank();
+
+    for (const auto delta : { 1, -1 })
+    {
+        SCOPED_TRACE (delta);
+        addPreset ("Bass/Bass 02", 3.0f);
+        saveAsOnB ("Bass", "Zed");
+        deleteRow ("Bass 02");
+        clickInBrowser ("CLOSE");
+        EXPECT_EQ (barOnceChecked(), "Zed");
+
+        switchSlot();
+        EXPECT_EQ (barOnceChecked(), "Bass 02*");
+        EXPECT_TRUE (bar().isFileGone());
+
+        step (delta);
+        EXPECT_EQ (barOnceChecked(), besideBass02 (delta));
+    }
+}
+
+TEST_F (Compare, TheOtherSlotFollowsARenameOrAMoveOfItsPreset)
+{
+    addBank();
+    saveAsOnB ("Bass", "Zed");
+    window->rightClick (row ("files", "Bass 02"));
+    window->click (findMenuItem (*editor, "Rename..."));
+    type ("name", "Bass 02x");
+    clickInBrowser ("OK");
+    clickInBrowser ("CLOSE");
+    EXPECT_EQ (barAfterTick(), "Zed");
+
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Bass 02x");
+    openBrowser();
+    clickInBrowser ("SAVE");
+    EXPECT_EQ (findChild<juce::TextEditor> (browser(), "name").getText(), "Bass 02x");
+    clickInBrowser ("CANCEL");
+
+    window->drag (row ("files", "Bass 02x"), row ("cats", "Fx"));
+    clickInBrowser ("CLOSE");
+    switchSlot();
+    switchSlot();
+    openBrowser();
+    EXPECT_EQ (selectedInBrowser(), "Fx/Bass 02x");
+}
+
+TEST_F (Compare, SaveWritesOverThePresetThatTheBarNamesAfterACopy)
+{
+    addBank();
+    saveAsOnB ("Bass", "Zed");
+    clickInBrowser ("CLOSE");
+
+    switchSlot();
+    window->click (child ("Copy"));
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Bass 02");
+    set (ParamIDs::drive, 5.0f);
+
+    openBrowser();
+    clickInBrowser ("SAVE");
+    EXPECT_EQ (findChild<juce::TextEditor> (browser(), "name").getText(), "Bass 02");
+    clickInBrowser ("OK");
+    EXPECT_NEAR (storedDrive ("Bass/Bass 02"), 5.0f, 0.001f);
+    EXPECT_NEAR (storedDrive ("Bass/Zed"), 3.0f, 0.001f);
+}
+
+TEST_F (Compare, ADeletedPresetIsMarkedAndSaveSaysItIsGone)
+{
+    addBank();
+    load ("Bass", "Bass 02");
+    openBrowser();
+    deleteRow ("Bass 02");
+    clickInBrowser ("CLOSE");
+    EXPECT_EQ (barOnceChecked(), "Bass 02*");
+    EXPECT_TRUE (bar().isFileGone());
+
+    openBrowser();
+    clickInBrowser ("SAVE");
+    EXPECT_EQ (browser().getStripText(), PresetRules::describeMissingLoaded (
+                                             bank().getChildFile ("Bass/Bass 02" + juce::String (kPresetExtension))));
+
+    // Nor does SAVE AS take the name for that of the loaded preset, which is no longer there.
+    clickInBrowser ("SAVE AS");
+    type ("name", "Bass 02");
+    clickInBrowser ("OK");
+    EXPECT_NEAR (storedDrive ("Bass/Bass 02"), 3.0f, 0.001f);
+    clickInBrowser ("CLOSE");
+    EXPECT_EQ (barOnceChecked(), "Bass 02");
+}
+
+TEST_F (Compare, SavingTheStartupDefaultFromARowsMenuMarksEachSlotAgainstWhatWasWritten)
+{
+    addBank();
+    set (ParamIDs::drive, 10.0f);
+    openBrowser();
+    window->rightClick ({ findChild<BrowserListBox> (browser(), "files"), 40, 10 });
+    window->click (findMenuItem (*editor, "Save these settings as the startup default"));
+    clickInBrowser ("CLOSE");
+    EXPECT_NEAR (storedDrive ("Default"), 10.0f, 0.001f);
+    EXPECT_EQ (barAfterTick(), "Default");
+
+    switchSlot();
+    EXPECT_EQ (barAfterTick(), "Default*");
+    EXPECT_NEAR (get (ParamIDs::drive), 0.0f, 0.001f);
+}
+
+TEST_F (Compare, ARestoredSlotComparesWithWhatItsPresetFileHolds)
+{
+    addPreset ("Crunch/Crunch 07", 3.0f);
+    load ("Crunch", "Crunch 07");
+    set (ParamIDs::bias, 5.0f);
+    EXPECT_EQ (barAfterTick(), "Crunch 07*");
+    const auto state = saveState();
+
+    const std::function<void()> restores[] {
+        [&] { restoreState (state); },
+        [&] { std::thread ([&] { restoreState (state); }).join(), reopen(); },
+    };
+
+    for (const auto& restore : restores)
+    {
+        restore();
+        EXPECT_EQ (barAfterTick(), "Crunch 07*");
+        switchSlot();
+        EXPECT_EQ (barAfterTick(), "Crunch 07*");
+        switchSlot();
+    }
+
+    // Values that the knobs cannot hold exactly, loaded and restored unchanged.
+    auto odd = processor.capturePreset ("Odd", {});
+    odd.values = { { ParamIDs::depth, 0.731f }, { ParamIDs::drive, 3.7f },      { ParamIDs::sag, 33.3f },
+                   { ParamIDs::bias, -1.37f },  { ParamIDs::inputTrim, -1.3f }, { ParamIDs::mix, 47.1f } };
+    ASSERT_TRUE (PresetFile::write (bank().getChildFile ("Crunch/Odd" + juce::String (kPresetExtension)), odd));
+    load ("Crunch", "Odd");
+    restoreState (saveState());
+    EXPECT_EQ (barAfterTick(), "Odd");
+
+    // One whose file is gone compares with the settings that it brought, as it always has.
+    restoreState (state);
+    ASSERT_TRUE (bank().getChildFile ("Crunch").deleteRecursively());
+    restoreState (state);
+    EXPECT_EQ (barAfterTick(), "Crunch 07");
+}
+
+TEST_F (Compare, TheReadmeNamesTheWayToChangeTheStartingPresetThatTheEditorOffers)
+{
+    const auto readmeFile = juce::File (T519_SOURCE_DIR).getChildFile ("README.md");
+
+    if (! readmeFile.existsAsFile())
+        GTEST_SKIP() << "the sources cannot be reached from here";
+
+    const auto readme = readmeFile.loadFileAsString();
+    const auto line = readme.fromFirstOccurrenceOf ("Every new instance starts from the preset", false, false)
+                          .upToFirstOccurrenceOf (".", false, false);
+    const auto item = line.fromFirstOccurrenceOf ("\"", false, false).upToFirstOccurrenceOf ("\"", false, false);
+    ASSERT_TRUE (item.isNotEmpty()) << line;
+
+    set (ParamIDs::drive, 10.0f);
+    openBrowser();
+    window->rightClick ({ findChild<BrowserListBox> (browser(), "files"), 40, 10 });
+    window->click (findMenuItem (*editor, item));
+    EXPECT_NEAR (storedDrive ("Default"), 10.0f, 0.001f);
 }
 
 TEST_F (Compare, ASaveMarksTheOtherSlotThatNamesTheSameFileAgainstWhatWasWritten)
