@@ -6,7 +6,7 @@
 #include "tests/support/Sandbox.h"
 
 #include <functional>
-#include <regex>
+#include <string_view>
 
 namespace
 {
@@ -37,7 +37,19 @@ struct MidiLearn : test::SandboxTest
     /** The file's text with every time written as T. */
     static std::string withoutTimes (const juce::File& file)
     {
-        return std::regex_replace (test::bytesOf (file), std::regex ("changed=\"[0-9]+\""), "changed=\"T\"");
+        constexpr std::string_view attribute = "changed=\"";
+        auto text = test::bytesOf (file);
+
+        for (auto at = text.find (attribute); at != std::string::npos; at = text.find (attribute, at + 1))
+        {
+            const auto digits = at + attribute.size();
+            const auto end = text.find_first_not_of ("0123456789", digits);
+
+            if (end != digits && end != std::string::npos && text[end] == '"')
+                text.replace (digits, end - digits, "T");
+        }
+
+        return text;
     }
 
     juce::String mappingsOfANewInstance()
