@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/ClickedFieldFocus.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace bank
@@ -30,7 +32,6 @@ inline bool isBrowserShortcutKey (const juce::KeyPress& key)
 /** Does nothing for a component that is not on screen. */
 inline void giveFocusTo (juce::Component& component)
 {
-    if (component.isShowing())
-        component.grabKeyboardFocus();
+    ClickedFieldFocus::give (component);
 }
 } // namespace bank

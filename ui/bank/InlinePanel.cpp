@@ -57,7 +57,7 @@ void KVBankBrowser::InlinePanel::dismiss()
 
     // A key typed just after the panel closed goes where the user was before it opened.
     if (auto* before = focusBeforeOpening.getComponent(); before != nullptr && before->isShowing())
-        before->grabKeyboardFocus();
+        bank::giveFocusTo (*before);
     else
         juce::NullCheckedInvocation::invoke (onFocusReleased);
 }

@@ -1,5 +1,7 @@
 #include "ui/common/InlineMenu.h"
 
+#include "ui/common/ClickedFieldFocus.h"
+
 #include "platform/JuceCompat.h"
 #include "ui/common/UiPalette.h"
 
@@ -127,7 +129,7 @@ void InlineMenu::dismiss()
 {
     // Left to itself the focus would go to the window's first control, not to the list the user was working in.
     if (hasKeyboardFocus (false) && focusedBefore != nullptr && focusedBefore->isShowing())
-        focusedBefore->grabKeyboardFocus();
+        ClickedFieldFocus::give (*focusedBefore);
 
     setVisible (false);
     backdrop.setVisible (false);

@@ -51,5 +51,21 @@ TEST_F (Editor, AClickedSearchFieldKeepsTheKeysWhenTheWindowManagerHandsTheFocus
         }
     }
 }
+
+TEST_F (Editor, AFieldThatAClickOpenedKeepsTheKeysWhenTheWindowManagerHandsTheFocusBackToTheWindow)
+{
+    window->click (bar());
+    auto& search = child<juce::TextEditor> ("search");
+    window->click (search);
+
+    // A quick click: the window has the focus back only once the form has opened.
+    window->loseFocus();
+    window->click (button ("SAVE AS"));
+    window->regainFocus();
+    window->type ("Ghost");
+
+    EXPECT_EQ (findChild<juce::TextEditor> (child<KVBankBrowser>(), "name").getText(), "Ghost");
+    EXPECT_EQ (search.getText(), "");
+}
 } // namespace
 } // namespace test
