@@ -80,7 +80,10 @@ Reading read (const juce::File& file, juce::int64 maxBytes,
     const auto bytes = PresetFile::readWholeFile (file, maxBytes);
 
     // Still being written, unless it is whole now.
-    if (lookAt (file) != firstLook || bytes != firstBytes)
+    // Sizes first: JUCE compares two empty blocks through a null pointer.
+    const auto changed = bytes.getSize() != firstBytes.getSize() || (bytes.getSize() > 0 && bytes != firstBytes);
+
+    if (lookAt (file) != firstLook || changed)
         return reading (bytes, judge (bytes) == Verdict::readable ? Verdict::readable : Verdict::heldElsewhere);
 
     if (firstVerdict == Verdict::empty)

@@ -106,7 +106,9 @@ TEST (Pictures, AreLetGoAFewSecondsAfterNothingHoldsThem)
 
 TEST (Pictures, GiveTheirMemoryBackToTheSystemWhenLetGo)
 {
-#if JUCE_LINUX
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer keeps what the decode freed, to catch later uses of it";
+#elif JUCE_LINUX
     // Far less than the pictures hold, and more than the threads that decode them leave behind.
     constexpr double allowanceMiB = 4.0, leastHeldMiB = 40.0;
 
