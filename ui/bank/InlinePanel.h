@@ -20,6 +20,9 @@ public:
 
     void dismiss();
 
+    /** Whether this press continues the gesture of the press that opened the panel. */
+    bool isPartOfOpening (juce::Time press) { return openingClickGuard.isPartOfOpening (press); }
+
     /** Return is OK and Escape is CANCEL. The keys that would work the lists behind the panel are swallowed. */
     bool handleKey (const juce::KeyPress&);
 

@@ -40,6 +40,11 @@ void KVBankBrowser::PanelShield::clickTaken (const juce::MouseEvent& release)
     if (isLingering() || ! isPanelOpen() || HoldToMenu::hasTravelled (release))
         return;
 
+    // The rest of the double-click that opened the panel leaves it open.
+    for (auto* panel : std::initializer_list<InlinePanel*> { browser.savePanel.get(), browser.warningPanel.get() })
+        if (panel->isVisible() && panel->isPartOfOpening (release.mouseDownTime))
+            return;
+
     linger (release);
     browser.savePanel->dismiss();
     browser.warningPanel->dismiss();

@@ -446,6 +446,38 @@ TEST_F (Browser, WhileAQuestionOrFormIsOpenAClickElsewhereOnlyClosesIt)
     EXPECT_EQ (listing (bank()), "Default.T519Preset|P01.T519Preset|P02.T519Preset|P03.T519Preset|P04.T519Preset|Sub");
 }
 
+TEST_F (Browser, TheRestOfTheDoubleClickThatOpenedAQuestionOrFormLeavesItOpen)
+{
+    putPreset ("P04");
+    open();
+    click (row ("P04"));
+
+    const std::pair<const char*, std::function<void()>> openings[] {
+        { "SAVE AS", [this] { window.doubleClick (findButton (browser, "SAVE AS")); } },
+        { "NEW FOLDER", [this] { window.doubleClick (findButton (browser, "NEW FOLDER")); } },
+        { "DELETE", [this] { window.doubleClick (findButton (browser, "DELETE")); } },
+        { "a row's Delete",
+          [this]
+          {
+              window.rightClick (row ("P04"));
+              window.doubleClick (findMenuItem (frame, "Delete"));
+          } },
+    };
+
+    for (const auto& [opened, opening] : openings)
+    {
+        opening();
+        window.moveAway();
+        EXPECT_TRUE (isFormOpen() || question().isNotEmpty()) << opened;
+
+        // A click of its own still closes it.
+        click (TestWindow::Spot (frame, 5, 5));
+        EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << opened;
+    }
+
+    EXPECT_TRUE (bank().getChildFile ("P04.T519Preset").existsAsFile());
+}
+
 TEST_F (Browser, AReturnLoadsOnlyARowThatTheUserPicked)
 {
     for (const auto number : { 11, 12, 13 })
