@@ -44,7 +44,14 @@ void PluginEditor::showMidiManagePanel()
         midiPanel->onLoad = [this] { loadMidiMappingsDialog(); };
         midiPanel->onSave = [this] { saveMidiMappingsDialog(); };
         midiPanel->onSetDefault = [this] { setDefaultMidiMappings(); };
-        midiPanel->onClose = [this] { closeOverlay (*midiPanel); };
+        midiPanel->onClose = [this]
+        {
+            // A question over the manager, such as whether to replace a file, goes first, wherever the keys are.
+            if (menu.isVisible())
+                menu.dismiss();
+            else
+                closeOverlay (*midiPanel);
+        };
         midiPanel->setBounds (EditorSize::midiPanelBounds (getWidth(), getHeight()));
         addChildComponent (*midiPanel);
     }

@@ -643,6 +643,15 @@ TEST_F (MappingManager, EscapeClosesItsQuestionAndThenTheManager)
         choose ({ "MIDI", "Manage MIDI Mappings..." });
     }
 
+    // The question whether to replace a file, when the file dialog gave the keys back to the manager.
+    scratch().getChildFile ("Mine.t519midi").replaceWithText ("");
+    editor->saveMidiMappings (scratch().getChildFile ("Mine"));
+    ASSERT_TRUE (child<InlineMenu>().isVisible());
+    search.grabKeyboardFocus();
+    escape();
+    EXPECT_FALSE (child<InlineMenu>().isVisible());
+    EXPECT_TRUE (panel().isShowing());
+
     window->click (search);
     window->type ("drive");
     escape();
