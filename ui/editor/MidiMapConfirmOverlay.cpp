@@ -86,8 +86,10 @@ juce::StringArray layOutQuestion (const juce::String& question, const juce::Stri
     return lines;
 }
 
-MidiMapManagePanel::ConfirmOverlay::ConfirmOverlay()
+MidiMapManagePanel::ConfirmOverlay::ConfirmOverlay() : look (std::make_unique<PanelLAF>())
 {
+    setLookAndFeel (look.get());
+
     // So that Escape reaches it, wherever the keys were before it opened.
     setWantsKeyboardFocus (true);
 
@@ -100,6 +102,11 @@ MidiMapManagePanel::ConfirmOverlay::ConfirmOverlay()
         button->setWantsKeyboardFocus (false);
         addAndMakeVisible (button);
     }
+}
+
+MidiMapManagePanel::ConfirmOverlay::~ConfirmOverlay()
+{
+    setLookAndFeel (nullptr);
 }
 
 void MidiMapManagePanel::ConfirmOverlay::ask (const juce::String& questionText, const juce::StringArray& itemTexts,

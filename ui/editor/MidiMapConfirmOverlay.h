@@ -11,6 +11,7 @@ class MidiMapManagePanel::ConfirmOverlay final : public juce::Component
 {
 public:
     ConfirmOverlay();
+    ~ConfirmOverlay() override;
 
     /** Either answer hides the overlay; only Delete runs the action. The items, if any, end the question: as many
         as the box has room for, and how many more. */
@@ -30,6 +31,8 @@ private:
     juce::Rectangle<int> boxBounds() const;
     int buttonRowHeight() const;
 
+    // Its own, as the editor shows it too: the captions then grow with the box wherever it is.
+    std::unique_ptr<PanelLAF> look;
     juce::String question;
     juce::StringArray items;
     std::function<void()> onConfirm;

@@ -1,4 +1,5 @@
 #include "platform/JuceCompat.h"
+#include "tests/support/DrawnText.h"
 #include "tests/support/FileHelpers.h"
 #include "tests/ui/editor/EditorTest.h"
 #include "ui/editor/MidiMapConfirmOverlay.h"
@@ -192,6 +193,18 @@ TEST_F (MidiLearn, SavingOverAFileAsksFirstHoweverItsNameWasTyped)
     map.clearAll();
     editor->loadMidiMappings (file);
     EXPECT_EQ (map.getMappings().size(), 4u);
+}
+
+TEST_F (MidiLearn, AQuestionOfTheEditorSaysItsAnswersAsLargeAsItsQuestion)
+{
+    loadFourMappings();
+    ASSERT_TRUE (map.saveAsDefault());
+    choose ({ "MIDI", "Clear Default MIDI Mappings" });
+
+    // The question first, then the captions of its buttons.
+    const auto heights = test::fontHeightsDrawnBy (*button ("Delete").getParentComponent());
+    ASSERT_EQ (heights.size(), 2u);
+    EXPECT_GT (heights[1], 0.75f * heights[0]);
 }
 
 TEST_F (MidiLearn, TheMenuSetsTheDefaultMappingsAndClearsThemOnlyOnceConfirmed)
