@@ -55,6 +55,48 @@ TEST_F (HostProgram, RendersAFileWithItsSettingsInForceAndTheLatencyTakenOut)
     EXPECT_EQ (test::largestDifference (output.samples, input.samples), 0.0);
 }
 
+TEST_F (HostProgram, TakesEachSettingAsItsReadOutWouldInTheReadOutsUnits)
+{
+    const host::Clip input { test::makeSine<float> (2, 4800, -6.0), 48000.0 };
+    host::writeWav (input, in);
+
+    // The text as a user would type it into the read-out, and the plain value, as a preset holds it, that it sets.
+    const struct
+    {
+        const char* setting;
+        const char* parameter;
+        double plain;
+    } cases[] {
+        { "Bias=-12", "Bias", 100.0 },
+        { "Bias=+4 V", "Bias", 12.5 },
+        { "Bias=-0.8", "Bias", 30.0 },
+        { "Bias=8", "Bias", 0.0 },
+        { "Drive=12,5", "Drive", 12.5 },
+        { "Drive=5 dB", "Drive", 5.0 },
+        { "Mix=50%", "Mix", 50.0 },
+        { "mix=30% D", "Mix", 30.0 },
+        { "Depth=0.5", "Depth", 0.5 },
+        { "Sag=100", "Sag", 100.0 },
+        { "Tube Mismatch=25", "Tube Mismatch", 25.0 },
+        { "Output Trim=-12", "Output Trim", -12.0 },
+        { "Bypass=1", "Bypass", 1.0 },
+    };
+
+    for (const auto& [setting, parameter, plain] : cases)
+    {
+        SCOPED_TRACE (setting);
+
+        const auto outcome = run ({ in, out, "--set", setting });
+        ASSERT_EQ (outcome.exitCode, 0u) << outcome.output;
+
+        host::HostedPlugin plugin (bundle());
+        plugin.set (parameter, plain);
+        const auto expected = plugin.render (input);
+
+        EXPECT_EQ (test::largestDifference (host::readWav (out).samples, expected.samples), 0.0);
+    }
+}
+
 TEST_F (HostProgram, RefusesBadInputInOneSentenceAndWritesNothing)
 {
     host::writeWav ({ test::makeNoise<float> (2, 100) }, in);
@@ -68,6 +110,14 @@ TEST_F (HostProgram, RefusesBadInputInOneSentenceAndWritesNothing)
         { { in, out, "--set", "Warmth=3" }, "no parameter \"Warmth\"" },
         { { in, out, "--set", "Drive=abc" }, "\"abc\" is not a number" },
         { { in, out, "--set", "Drive=nan" }, "\"nan\" is not a number" },
+        { { in, out, "--set", "Drive=100" }, "100 is outside the range of Drive, -40.00 to 24.00." },
+        { { in, out, "--set", "Sag=-5" }, "-5 is outside the range of Sag, 0.0 to 100.0." },
+        { { in, out, "--set", "Depth=2" }, "2 is outside the range of Depth, 0.50 to 0.95." },
+        { { in, out, "--set", "mix=150%" }, "150% is outside the range of Mix, 0% D to 100% D." },
+        { { in, out, "--set", "Bias=-12.5 V" }, "-12.5 V is outside the range of Bias, +8.0 V to -12.0 V." },
+        { { in, out, "--set", "Bias=100" }, "100 is outside the range of Bias, +8.0 V to -12.0 V." },
+        { { in, out, "--set", "Bypass=2" }, "Bypass takes 0 or 1, not 2." },
+        { { in, out, "--set", "Bypass=0.5" }, "Bypass takes 0 or 1, not 0.5." },
         { { in, out, "--set" }, "needs a value" },
         { { in, path ("no such folder/out.wav") }, "could not be written" },
     };

@@ -1,6 +1,10 @@
 #include "tools/host/HostedPlugin.h"
 
+#include "platform/JuceCompat.h"
+#include "processor/ParameterText.h"
 #include "tools/host/Failure.h"
+
+#include <cmath>
 
 namespace host
 {
@@ -52,6 +56,36 @@ void HostedPlugin::set (const juce::String& name, double value)
     // VST3 offers plain values only as text, and Bias is the one whose text (volts) is not its value (per cent).
     parameter.setValue (name.equalsIgnoreCase ("Bias") ? (float) std::clamp (value / 100.0, 0.0, 1.0)
                                                        : parameter.getValueForText (juce::String (value)));
+}
+
+void HostedPlugin::setAsTyped (const juce::String& name, const juce::String& text)
+{
+    auto& parameter = getParameter (name);
+    const auto typed = text.trim();
+    const auto number = ParameterText::readNumber (typed);
+    const auto shownName = parameter.getName (128);
+
+    if (std::isnan (number))
+        throw Failure (typed.quoted() + " is not a number.");
+
+    if (parameter.getNumSteps() == 2)
+    {
+        if (! compat::exactlyEqual (number, 0.0f) && ! compat::exactlyEqual (number, 1.0f))
+            throw Failure (shownName + " takes 0 or 1, not " + typed + ".");
+    }
+    else
+    {
+        // The read-out's texts for the two ends, read as the read-out reads them. Bias runs from +8 V down to -12 V.
+        const auto first = parameter.getText (0.0f, 128), last = parameter.getText (1.0f, 128);
+        const auto [lowest, highest] =
+            std::minmax ({ ParameterText::readNumber (first), ParameterText::readNumber (last) });
+
+        if (! (number >= lowest && number <= highest))
+            throw Failure (typed + " is outside the range of " + shownName + ", " + first + " to " + last + ".");
+    }
+
+    // The plug-in reads the text itself, as its read-out would.
+    parameter.setValue (parameter.getValueForText (typed));
 }
 
 void HostedPlugin::prepare (int numChannels, double sampleRate, juce::AudioProcessor::ProcessingPrecision precision)

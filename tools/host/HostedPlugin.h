@@ -23,6 +23,12 @@ public:
     /** Takes a plain value, as presets hold it: decibels, per cent, 0 or 1 for a switch. */
     void set (const juce::String& name, double value);
 
+    /** Takes what the parameter's read-out takes, in the read-out's units: "12,5", "5 dB", "-0.8 V" for Bias, "50%".
+        A text without a number, or with one beyond the ends of the read-out, is refused with a Failure that says so
+        and gives the range. A switch takes 0 or 1.
+    */
+    void setAsTyped (const juce::String& name, const juce::String& text);
+
     /** Starts again at song time 0, with what was set already in force. */
     void prepare (int numChannels, double sampleRate,
                   juce::AudioProcessor::ProcessingPrecision = juce::AudioProcessor::singlePrecision);

@@ -48,7 +48,7 @@ void run (const Options& options)
     HostedPlugin plugin (options.bundle);
 
     for (const auto& [name, value] : options.settings)
-        plugin.set (name, value);
+        plugin.setAsTyped (name, value);
 
     if (options.output != juce::File())
         writeWav (plugin.render (std::move (clip)), options.output);

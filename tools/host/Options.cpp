@@ -36,13 +36,14 @@ int toInteger (const juce::String& text, int lowest, int highest)
     return (int) number;
 }
 
-std::pair<juce::String, double> toSetting (const juce::String& text)
+/** The value stays a text: the parameter reads it once the plug-in is loaded, as its read-out would. */
+std::pair<juce::String, juce::String> toSetting (const juce::String& text)
 {
     if (! text.containsChar ('='))
         throw Failure ("--set takes NAME=VALUE, not " + text.quoted() + ".");
 
     return { text.upToFirstOccurrenceOf ("=", false, false).trim(),
-             toNumber (text.fromFirstOccurrenceOf ("=", false, false).trim()) };
+             text.fromFirstOccurrenceOf ("=", false, false).trim() };
 }
 
 } // namespace

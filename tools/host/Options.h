@@ -13,7 +13,8 @@ inline constexpr auto usage = R"(Usage: t519_host IN.wav OUT.wav [--set NAME=VAL
        t519_host --render-groove OUT.wav [--set ...]    renders the built-in groove
        t519_host [OPTION ...]                           shows the editor while audio loops
 
-  --set NAME=VALUE    a parameter's plain value: Drive=12, Bias=25, "Tube Mismatch=30", Bypass=1
+  --set NAME=VALUE    a value as the control's read-out takes it, in its units and within its range:
+                      Drive=12, "Drive=-3,5 dB", Bias=-0.8, "Tube Mismatch=30", Mix=50%, Bypass=1
   --play IN.wav       loops this file in place of the groove; a mono file gives a mono instance
   --width PIXELS      the window's width
   --cc NUMBER         keeps sweeping this MIDI controller
@@ -33,7 +34,8 @@ struct Options
     juce::File output;
 
     juce::File screenshot;
-    std::vector<std::pair<juce::String, double>> settings;
+    /** Names and values, as they were typed. */
+    std::vector<std::pair<juce::String, juce::String>> settings;
     std::optional<int> width;
     std::optional<int> sweptController;
 };
