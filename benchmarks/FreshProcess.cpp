@@ -48,7 +48,8 @@ void runInFreshProcesses (benchmark::State& state, const std::string& name)
     }
 }
 
-void countInFreshProcesses (benchmark::State& state, const std::string& name, const std::string& unit)
+void countInFreshProcesses (benchmark::State& state, const std::string& name, const std::string& unit,
+                            std::optional<double> bar)
 {
     auto sum = 0.0;
 
@@ -63,7 +64,14 @@ void countInFreshProcesses (benchmark::State& state, const std::string& name, co
         sum += *figure;
     }
 
-    state.counters[unit] = benchmark::Counter (sum / (double) state.iterations());
+    const auto mean = sum / (double) state.iterations();
+
+    if (bar.has_value() && ! (mean <= *bar))
+        return state.SkipWithError (
+            (juce::String (mean, 2) + " " + unit + ", above the bar of " + juce::String (*bar) + " " + unit)
+                .toRawUTF8());
+
+    state.counters[unit] = benchmark::Counter (mean);
 }
 } // namespace
 
@@ -77,11 +85,12 @@ InFreshProcess::InFreshProcess (const std::string& name, double (*measure)())
         ->Unit (benchmark::kMillisecond);
 }
 
-InFreshProcess::InFreshProcess (const std::string& name, double (*measure)(), const std::string& unit)
+InFreshProcess::InFreshProcess (const std::string& name, double (*measure)(), const std::string& unit,
+                                std::optional<double> bar)
 {
     measurements()[name] = measure;
 
-    benchmark::RegisterBenchmark (name.c_str(), countInFreshProcesses, name, unit)
+    benchmark::RegisterBenchmark (name.c_str(), countInFreshProcesses, name, unit, bar)
         ->Iterations (numFigureProcesses)
         ->Unit (benchmark::kMillisecond);
 }

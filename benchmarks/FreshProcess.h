@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace bench
@@ -24,8 +25,11 @@ struct InFreshProcess
 {
     InFreshProcess (const std::string& name, double (*measure)());
 
-    /** For a figure that is not a time: its mean over the processes is shown as a counter named unit. */
-    InFreshProcess (const std::string& name, double (*measure)(), const std::string& unit);
+    /** For a figure that is not a time: its mean over the processes is shown as a counter named unit. A mean above
+        the bar, where there is one, is reported as an error that gives the mean.
+    */
+    InFreshProcess (const std::string& name, double (*measure)(), const std::string& unit,
+                    std::optional<double> bar = {});
 
     /** Does the work and returns true if this process was started for such an iteration. */
     static bool serve (int argc, char** argv);

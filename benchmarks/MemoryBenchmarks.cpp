@@ -15,6 +15,9 @@ constexpr double mebibyte = 1024.0 * 1024.0;
 constexpr int tickMs = 33;
 constexpr int samplesPerTick = static_cast<int> (bench::sampleRate) * tickMs / 1000;
 
+// What the system may still see of closed editors: the first one, and ten more after it.
+constexpr double mostLeftByFirstEditorMiB = 8.0, mostAddedByTenMoreEditorsMiB = 5.0;
+
 /** What is allocated and not yet freed, by malloc's count, and the pixels of the pictures, which are not on the heap.
  */
 double heapInUse()
@@ -23,16 +26,41 @@ double heapInUse()
     return static_cast<double> (info.uordblks + info.hblkhd + pictureMemoryInUse()) / mebibyte;
 }
 
+/** Where the editor is painted. The test window keeps its picture of the screen on the heap, as a host's window may,
+    and hands out copies of it there; let go, they would stay in the process and count as the editor's. A picture on
+    pages of its own leaves nothing behind.
+*/
+enum class Screen
+{
+    testWindow,
+    pagesOfItsOwn
+};
+
 struct OpenEditor
 {
-    OpenEditor (PluginProcessor& processor, int width) : editor (processor), window (editor)
+    OpenEditor (PluginProcessor& processor, int width, Screen where = Screen::testWindow)
+        : editor (processor), window (editor), screen (where)
     {
         editor.setSize (width, width * PanelGeometry::designHeight / PanelGeometry::designWidth);
-        window.snapshot();
+        paint();
+    }
+
+    void paint()
+    {
+        if (screen == Screen::testWindow)
+        {
+            window.snapshot();
+            return;
+        }
+
+        juce::Image picture (juce::Image::RGB, editor.getWidth(), editor.getHeight(), true, PagesOfItsOwn());
+        juce::Graphics g (picture);
+        editor.paintEntireComponent (g, true);
     }
 
     PluginEditor editor;
     TestWindow window;
+    const Screen screen;
 };
 
 double withoutEditor()
@@ -96,13 +124,47 @@ void waitUntilPicturesAreLetGo()
         juce::MessageManager::getInstance()->runDispatchLoopUntil (100);
 }
 
-/** Opens an editor, paints it and closes it. */
+/** Opens an editor, paints it, opens About, the mapping manager and a question of the editor's own over it in turn,
+    each with its blurred backdrop, and closes it.
+*/
 void openAndClose (PluginProcessor& processor, int width)
 {
-    const OpenEditor open (processor, width);
+    OpenEditor open (processor, width, Screen::pagesOfItsOwn);
+    auto& editor = open.editor;
+    auto& window = open.window;
+
+    const auto choose = [&] (std::initializer_list<const char*> items)
+    {
+        window.click (findButton (editor, "MENU"));
+
+        for (const auto* item : items)
+            window.click (findMenuItem (editor, item));
+
+        editor.refreshTick (juce::Time::getMillisecondCounter());
+        open.paint();
+    };
+
+    // Any click closes About, and only the tick takes it away.
+    choose ({ "About" });
+    auto& about = findChild<VersionWindowGui> (editor);
+
+    if (! about.isShowing())
+        throw std::runtime_error ("About did not open");
+
+    window.click (about);
+    editor.refreshTick (juce::Time::getMillisecondCounter());
+
+    choose ({ "MIDI", "Manage MIDI Mappings..." });
+    window.click (findButton (editor, "Close"));
+
+    // The menu offers to clear the default mappings only while there are some.
+    processor.midiLearnMap.saveAsDefault();
+    choose ({ "MIDI", "Clear Default MIDI Mappings" });
+    window.click (findButton (editor, "Cancel"));
+    open.paint();
 }
 
-/** As much time as the user waited before looking. */
+/** As long as a user might wait before looking. */
 void tenSecondsPass()
 {
     juce::MessageManager::getInstance()->runDispatchLoopUntil (10000);
@@ -123,12 +185,14 @@ double anonymousWithoutEditor()
     return test::anonymousResidentMiB();
 }
 
-double anonymousAfterEditorClosed()
+/** How much more the instance holds ten seconds after its first editor closed than before it opened. */
+double anonymousLeftByFirstEditor()
 {
     PluginProcessor processor;
+    const auto neverOpened = test::anonymousResidentMiB();
     openAndClose (processor, PanelGeometry::designWidth);
     tenSecondsPass();
-    return test::anonymousResidentMiB();
+    return test::anonymousResidentMiB() - neverOpened;
 }
 
 /** How far ten more editors, each of which decodes the pictures again, raise what the first one left behind. */
@@ -184,8 +248,10 @@ const bench::InFreshProcess heapBenchmarks[] {
     { "residentPeakOpeningFirstEditor", peakResidentOpeningFirstEditor, "MiB" },
     { "residentWithFirstEditor", residentWithFirstEditor, "MiB" },
     { "residentAnonymousWithoutEditor", anonymousWithoutEditor, "MiB" },
-    { "residentAnonymousTenSecondsAfterEditorClosed/1820", anonymousAfterEditorClosed, "MiB" },
-    { "residentAnonymousGrowthOverTenMoreEditors/1820", anonymousGrowthOverTenEditors, "MiB" },
+    { "residentAnonymousLeftTenSecondsAfterEditorClosed/1820", anonymousLeftByFirstEditor, "MiB",
+      mostLeftByFirstEditorMiB },
+    { "residentAnonymousGrowthOverTenMoreEditors/1820", anonymousGrowthOverTenEditors, "MiB",
+      mostAddedByTenMoreEditorsMiB },
 };
 const bench::InFreshProcess reopenBenchmark ("editorAfterPicturesWereFreed", editorAfterPicturesWereFreed);
 } // namespace

@@ -1,3 +1,4 @@
+#include "ui/common/PictureMemory.h"
 #include "ui/editor/Blur.h"
 #include "ui/editor/EditorSize.h"
 #include "ui/editor/MidiMapConfirmOverlay.h"
@@ -91,9 +92,12 @@ void PluginEditor::openOverlay (juce::Component& overlay)
 }
 
 // The hidden children are drawn as they would be, so that the picture can follow a change made while they are hidden.
+// The picture, and the copy that the blur makes of it, are as large as the window: they have pages of their own, which
+// go back to the system when the overlay closes, where the heap would keep them after the editor has gone.
 void PluginEditor::paintBackdrop()
 {
-    juce::Image picture (isOpaque() ? juce::Image::RGB : juce::Image::ARGB, getWidth(), getHeight(), true);
+    juce::Image picture (isOpaque() ? juce::Image::RGB : juce::Image::ARGB, getWidth(), getHeight(), true,
+                         ImagesForTheScreen());
 
     {
         juce::Graphics g (picture);
