@@ -15,8 +15,8 @@ juce::String gridVolts (float position);
 
 juce::String dryPercentage (float value);
 
-/** Whatever follows the number, such as a unit, is ignored. A text with one comma, between digits, and no point
-    takes the comma for the decimal point.
+/** The number in a read-out's text, in the read-out's units (volts for Bias). Whatever follows the number, such as a
+    unit, is ignored. A text with one comma, between digits, and no point takes the comma for the decimal point.
 */
 float readNumber (const juce::String& text);
 

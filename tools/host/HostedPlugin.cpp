@@ -4,6 +4,7 @@
 #include "processor/ParameterText.h"
 #include "tools/host/Failure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace host

@@ -33,7 +33,7 @@ Weights makeWeights()
 void blur (juce::Image& image)
 {
     const auto weights = makeWeights();
-    // Of the image's own kind, so that a picture on pages of its own is copied onto pages of their own too.
+    // Of the image's own kind, so that the copy of a picture on pages of its own has pages of its own too.
     const auto original = image.createCopy();
     const juce::Image::BitmapData source (original, juce::Image::BitmapData::readOnly);
     const juce::Image::BitmapData target (image, juce::Image::BitmapData::readWrite);
