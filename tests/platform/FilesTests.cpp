@@ -125,12 +125,18 @@ TEST_F (Files, AWriteRefusesWhatIsNoFileOfTheUsersWithASentence)
     ASSERT_EQ (mkfifo (at ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
 #endif
 
+#if JUCE_LINUX
+    const auto* danglingLinkWords = "folder is not there";
+#else
+    const auto* danglingLinkWords = "nowhere";
+#endif
+
     const std::pair<const char*, const char*> cases[] = {
         { "folder", "is a folder" },
         { "locked", "is write-protected" },
         { "loop", "round in a circle" },
         { "there", "round in a circle" },
-        { "nowhere", JUCE_LINUX ? "folder is not there" : "nowhere" },
+        { "nowhere", danglingLinkWords },
         { "gone/file", "folder is not there" },
 #if JUCE_LINUX
         { "pipe", "no plain file" },
