@@ -129,7 +129,20 @@ juce::File native::followLinks (const juce::File& item)
 {
     const auto attributes = GetFileAttributesW (pathOf (item));
 
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+    {
+        // Listed, and yet not there: a link that leads round in a circle or to nothing.
+        WIN32_FIND_DATAW entry {};
+        const auto search = FindFirstFileW (pathOf (item), &entry);
+
+        if (search == INVALID_HANDLE_VALUE)
+            return item;
+
+        FindClose (search);
+        return {};
+    }
+
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
         return item;
 
     const auto handle = CreateFileW (pathOf (item), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -98,10 +98,13 @@ TEST_F (HostProgram, WritesItsOutputThroughALinkAndOverNothingButAFileOfTheUsers
     test::lockFile (scratch.getChildFile ("locked.wav"));
     scratch.getChildFile ("folder.wav").createDirectory();
 
+#if JUCE_LINUX
     const auto madeLinks = juce::File::createSymbolicLink (path ("link.wav"), "kept/real.wav", false)
                            && juce::File::createSymbolicLink (path ("loop.wav"), "loop.wav", false);
-#if JUCE_LINUX
     ASSERT_EQ (mkfifo (path ("pipe.wav").toRawUTF8(), 0600), 0);
+#else
+    // Wine makes links that lead nowhere, and Windows only with a privilege.
+    const auto madeLinks = false;
 #endif
 
     const std::pair<const char*, const char*> refusals[]

@@ -20,6 +20,23 @@ struct Files : test::SandboxTest
 {
     static juce::File at (const char* path) { return scratch().getChildFile (test::utf8 (path)); }
 
+    /** A link at `path` to `target`, which is written with "/" and relative to the link's folder unless absolute. */
+    static bool link (const char* path, const juce::String& target)
+    {
+        return juce::File::createSymbolicLink (at (path), target.replace ("/", juce::File::getSeparatorString()),
+                                               false);
+    }
+
+    /** Wine makes links that lead nowhere, and Windows only with a privilege. */
+    static bool linksWork()
+    {
+        putFile (at ("linked"), "linked");
+        const auto works = link ("probe", "linked") && bytesOf (at ("probe")) == "linked";
+        at ("probe").deleteFile();
+        at ("linked").deleteFile();
+        return works;
+    }
+
     const juce::MemoryBlock newBytes { "new", 3 };
 };
 
@@ -96,12 +113,12 @@ TEST_F (Files, AFailedWriteLeavesTheOldFileAndNothingElse)
 
 TEST_F (Files, AWriteGoesThroughLinksToTheFileTheyLeadTo)
 {
-    putFile (at ("kept/settings"), "old");
+    if (! linksWork())
+        GTEST_SKIP() << "this system makes no links that lead anywhere";
 
-    if (! juce::File::createSymbolicLink (at ("link"), "kept/settings", false)
-        || ! juce::File::createSymbolicLink (at ("kept/link"), "settings", false)
-        || ! juce::File::createSymbolicLink (at ("chain"), at ("kept/link").getFullPathName(), false))
-        GTEST_SKIP() << "making a link needs privileges on Windows";
+    putFile (at ("kept/settings"), "old");
+    ASSERT_TRUE (link ("link", "kept/settings") && link ("kept/link", "settings")
+                 && link ("chain", at ("kept/link").getFullPathName()));
 
     EXPECT_TRUE (platform::writeFileSafely (at ("link"), newBytes));
     EXPECT_EQ (bytesOf (at ("kept/settings")), "new");
@@ -117,10 +134,8 @@ TEST_F (Files, AWriteRefusesWhatIsNoFileOfTheUsersWithASentence)
 {
     at ("folder").createDirectory();
     test::lockFile (putFile (at ("locked"), "old"));
-    const auto madeLinks = juce::File::createSymbolicLink (at ("loop"), "loop", false)
-                           && juce::File::createSymbolicLink (at ("there"), "back", false)
-                           && juce::File::createSymbolicLink (at ("back"), "there", false)
-                           && juce::File::createSymbolicLink (at ("nowhere"), "gone/file", false);
+    const auto madeLinks = linksWork() && link ("loop", "loop") && link ("there", "back") && link ("back", "there")
+                           && link ("nowhere", "gone/file");
 #if JUCE_LINUX
     ASSERT_EQ (mkfifo (at ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
 #endif
@@ -145,7 +160,7 @@ TEST_F (Files, AWriteRefusesWhatIsNoFileOfTheUsersWithASentence)
 
     for (const auto& [name, words] : cases)
     {
-        if (! madeLinks && at (name).isSymbolicLink())
+        if (! madeLinks && juce::StringArray { "loop", "there", "nowhere" }.contains (name))
             continue;
 
         const auto result = platform::writeFileSafely (at (name), newBytes);
