@@ -28,6 +28,10 @@ constexpr unsigned long long lastAttributeCharacter = 0x1fffff;
 constexpr size_t maxNames = 1024;
 constexpr size_t maxAttributesOfAnElement = 256;
 
+// As many as the smallest elements that fill a file of 1 MiB. Each costs more than a hundred bytes in memory, and a
+// host's state, which may be larger, must not take hundreds of megabytes.
+constexpr size_t maxElements = 1 << 18;
+
 /** Appends a character as UTF-8, also beyond Unicode, as JUCE's strings do. */
 void appendCharacter (std::string& text, unsigned long long character)
 {
@@ -335,6 +339,8 @@ private:
 
     void startElement()
     {
+        refused = refused || (building && ++elements > maxElements);
+
         if (buildingNow())
             open.emplace_back().element =
                 std::make_unique<juce::XmlElement> (juce::String (lastName.data(), lastName.size()));
@@ -365,6 +371,7 @@ private:
     const bool building;
     std::vector<OpenElement> open;
     std::unordered_set<std::string_view> names;
+    size_t elements = 0;
     std::string value;
     std::unique_ptr<juce::XmlElement> root;
 };

@@ -33,8 +33,9 @@ struct ParsedXml
 };
 
 /** The elements that JUCE's parser makes of the text, in time and memory that grow linearly with it, without the text
-    between tags; of two attributes of one name, only the first. A text with more than a thousand different names, or
-    an element with hundreds of attributes, is refused: none of our formats comes near.
+    between tags; of two attributes of one name, only the first. A text with more than a thousand different names, an
+    element with hundreds of attributes, or more elements than a file of 1 MiB can hold, is refused: none of our
+    formats comes near.
 */
 ParsedXml parseXml (const juce::String& xml, int maxDepth);
 
