@@ -57,5 +57,5 @@ void settingsRead (benchmark::State& state)
 }
 
 BENCHMARK (settingsToggleStar)->Unit (benchmark::kMillisecond);
-BENCHMARK (settingsRead)->ArgName ("KiB")->Arg (1024)->Arg (4096)->Unit (benchmark::kMillisecond);
+BENCHMARK (settingsRead)->ArgName ("KiB")->Arg (1024)->Arg (4000)->Unit (benchmark::kMillisecond);
 } // namespace
