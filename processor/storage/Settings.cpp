@@ -23,7 +23,7 @@ constexpr auto scopeStyleKey = "scope_style";
 constexpr int dotsStyle = 0;
 constexpr int lineStyle = 2;
 
-// What every instance reads as it starts, and every look at the favourites: read in about 40 ms on a 2.1 GHz core
+// What every instance reads as it starts, and every look at the favourites: read in about 45 ms on a 2.1 GHz core
 // (the settings benchmark), which leaves a slower machine within 100 ms. It holds some 70,000 stars.
 constexpr juce::int64 maxSettingsBytes = 4 * 1024 * 1024;
 
