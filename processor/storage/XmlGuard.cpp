@@ -244,8 +244,10 @@ private:
         {
             // The parser keeps both of two attributes of one name, and its element then answers with the first.
             refused = open.back().attributes.size() > maxAttributesOfAnElement;
+            // Not fromUTF8, which asserts on the characters beyond Unicode that the parser also makes.
             open.back().element->setAttribute (juce::String (name.data(), name.size()),
-                                               juce::String::fromUTF8 (value.data(), (int) value.size()));
+                                               juce::String (juce::CharPointer_UTF8 (value.data()),
+                                                             juce::CharPointer_UTF8 (value.data() + value.size())));
         }
 
         return ! refused;
