@@ -42,15 +42,24 @@ constexpr int longestNameBytes = 255;
 */
 juce::File temporaryFor (const juce::File& target)
 {
-    const auto digits =
-        juce::String::toHexString (juce::Random::getSystemRandom().nextInt()).paddedLeft ('0', temporaryDigits);
-    const auto ending = "." + digits + temporaryExtension;
-    auto name = target.getFileName();
+    // A generator of its own: the system's is shared by every thread. Another writer's file is never taken over.
+    constexpr int tries = 16;
+    juce::Random random;
+    juce::File temporary;
 
-    while (name.isNotEmpty() && 1 + name.getNumBytesAsUTF8() + ending.getNumBytesAsUTF8() > longestNameBytes)
-        name = name.dropLastCharacters (1);
+    for (int attempt = 0; attempt < tries && (attempt == 0 || temporary.exists()); ++attempt)
+    {
+        const auto digits = juce::String::toHexString (random.nextInt()).paddedLeft ('0', temporaryDigits);
+        const auto ending = "." + digits + temporaryExtension;
+        auto name = target.getFileName();
 
-    return target.getSiblingFile ("." + name + ending);
+        while (name.isNotEmpty() && 1 + name.getNumBytesAsUTF8() + ending.getNumBytesAsUTF8() > longestNameBytes)
+            name = name.dropLastCharacters (1);
+
+        temporary = target.getSiblingFile ("." + name + ending);
+    }
+
+    return temporary;
 }
 
 void removeAbandonedTemporaries (const juce::File& folder)
