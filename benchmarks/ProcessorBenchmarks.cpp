@@ -1,6 +1,7 @@
 #include "benchmarks/FreshProcess.h"
 #include "benchmarks/Programme.h"
 #include "processor/PluginProcessor.h"
+#include "tests/support/HandWritten.h"
 
 #include <malloc.h>
 
@@ -105,10 +106,47 @@ void repeatedPrepareToPlay (benchmark::State& state)
         processor->prepareToPlay (bench::sampleRate, usualBlockSize);
 }
 
+enum class Filler
+{
+    attribute, // one long attribute full of character references, as a host that appends might write
+    elements   // as many elements as are read, each with an attribute, which fill the block
+};
+
+/** The largest state that is read, and what the instance then holds of it. */
+void restoreState (benchmark::State& state, Filler filler)
+{
+    constexpr size_t largest = 16 << 20;
+    const std::string params = R"(<T519><PARAM id="kv_t519_drive_s" value="12"/>)";
+    std::string xml = params;
+
+    if (filler == Filler::attribute)
+        for (xml += R"(<later note=")"; xml.size() < largest - 40;)
+            xml += "voice&#10;";
+    else if (filler == Filler::elements)
+        for (int element = 0; element < 250'000; ++element)
+            xml += R"(<a v=")" + std::string (56, 'x') + R"("/>)";
+
+    xml += filler == Filler::attribute ? R"("/></T519>)" : "</T519>";
+    const auto block = test::wrapXml (juce::String::fromUTF8 (xml.data(), (int) xml.size()));
+    PluginProcessor processor;
+    const auto before = heapBytesInUse();
+
+    for ([[maybe_unused]] auto iteration : state)
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+
+    if (processor.getParameterValue ("kv_t519_drive_s") != 12.0f)
+        state.SkipWithError ("the parameters were not read");
+
+    state.counters["blockMiB"] = (double) block.getSize() / (1 << 20);
+    state.counters["heapMiBKept"] = (heapBytesInUse() - before) / (1 << 20);
+}
+
 BENCHMARK (processFloats)->Apply (bench::inBlocks);
 BENCHMARK_CAPTURE (processDoubles, steady, Level::steady)->Apply (bench::inBlocks);
 BENCHMARK_CAPTURE (processDoubles, fading, Level::fading)->Apply (bench::inBlocks);
 const bench::InFreshProcess firstInstanceBenchmark ("firstInstance", firstInstance);
 BENCHMARK (laterInstance)->Iterations (100)->Unit (benchmark::kMillisecond);
 BENCHMARK (repeatedPrepareToPlay)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (restoreState, attribute, Filler::attribute)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (restoreState, elements, Filler::elements)->Unit (benchmark::kMillisecond);
 } // namespace

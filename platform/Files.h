@@ -23,8 +23,15 @@ juce::String nameOnDisk (const juce::File& item);
 */
 bool moveWithoutReplacing (const juce::File& from, const juce::File& to);
 
-/** Makes `bytes` the contents of a file in an existing folder, all at once. False when the file is read-only or any
-    step fails: the old file is then whole, and no temporary file is left.
+/** Makes `bytes` the contents of a file in an existing folder, whole or not at all. A link is written through to the
+    file it leads to. A folder, a device, a pipe, a link that leads round in a circle, a write-protected file and one
+    that this user may not write are refused. On any failure the old file is whole and no temporary file is left, and
+    the result holds a sentence for the user that says why.
 */
-bool writeFileSafely (const juce::File& file, const juce::MemoryBlock& bytes);
+juce::Result writeFileSafely (const juce::File& file, const juce::MemoryBlock& bytes);
+
+/** True for the temporary file of a write, which every listing leaves out. A writer killed half-way leaves one; the
+    next write in its folder removes it once it is an hour old.
+*/
+bool isWriterTemporary (const juce::File& file);
 } // namespace platform

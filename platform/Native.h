@@ -15,8 +15,32 @@ juce::File applicationDataFolder();
 /** Fails when another item stands at `to`. */
 bool move (const juce::File& from, const juce::File& to);
 
-/** Puts a finished temporary file in its target's place, or leaves the target as it was. */
-bool replaceTarget (const juce::TemporaryFile& temporary);
+enum class Kind
+{
+    nothing,
+    file,
+    folder,
+    other ///< a device, a pipe or a socket
+};
+
+/** What stands at a path, links followed. */
+Kind kindOf (const juce::File& item);
+
+/** The file that a chain of links at `item` ends in, which may not exist, or `item` itself when it is no link. An
+    empty File when the chain leads round in a circle, or to nothing that can be named.
+*/
+juce::File followLinks (const juce::File& item);
+
+/** Whether the system lets this user write to the existing file, whatever its write-protection says. */
+bool mayWrite (const juce::File& file);
+
+/** Creates a file that is not there yet and puts all of `bytes` on the disk. `like`, when it exists, lends it its
+    permissions. "" or a few words that say what failed, and then no file is left.
+*/
+juce::String writeNewFile (const juce::File& file, const juce::MemoryBlock& bytes, const juce::File& like);
+
+/** Puts `from` in the place of `to` in one step, replacing a file there. */
+bool replace (const juce::File& from, const juce::File& to);
 
 bool moveToTrash (const juce::File& item);
 

@@ -11,6 +11,9 @@
 #include <clocale>
 #include <cstdio>
 #include <cwctype>
+#include <string>
+
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -145,10 +148,93 @@ bool native::move (const juce::File& from, const juce::File& to)
     return fileSystemLacksTheFlag && ! anythingAt (to) && std::rename (pathOf (from), pathOf (to)) == 0;
 }
 
-bool native::replaceTarget (const juce::TemporaryFile& temporary)
+native::Kind native::kindOf (const juce::File& item)
 {
-    // When the rename fails, JUCE's own call would go on to delete the target and try a copy.
-    return std::rename (pathOf (temporary.getFile()), pathOf (temporary.getTargetFile())) == 0;
+    struct stat status = {};
+
+    if (stat (pathOf (item), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Kind::nothing : Kind::other;
+
+    if (S_ISREG (status.st_mode))
+        return Kind::file;
+
+    return S_ISDIR (status.st_mode) ? Kind::folder : Kind::other;
+}
+
+juce::File native::followLinks (const juce::File& item)
+{
+    // As many as the system itself follows.
+    constexpr int mostLinks = 40;
+    auto path = item.getFullPathName();
+
+    for (int links = 0; links <= mostLinks; ++links)
+    {
+        struct stat status = {};
+
+        if (lstat (path.toRawUTF8(), &status) != 0 || ! S_ISLNK (status.st_mode))
+            return juce::File (path);
+
+        std::string target (PATH_MAX, '\0');
+        const auto length = readlink (path.toRawUTF8(), target.data(), target.size());
+
+        if (length <= 0 || (size_t) length >= target.size())
+            return {};
+
+        target.resize ((size_t) length);
+        const auto next = juce::String::fromUTF8 (target.c_str());
+        path = next.startsWithChar ('/') ? next
+                                         : juce::File (path).getParentDirectory().getChildFile (next).getFullPathName();
+    }
+
+    return {};
+}
+
+bool native::mayWrite (const juce::File& file)
+{
+    return access (pathOf (file), W_OK) == 0;
+}
+
+juce::String native::writeNewFile (const juce::File& file, const juce::MemoryBlock& bytes, const juce::File& like)
+{
+    struct stat model = {};
+    const auto replacing = stat (pathOf (like), &model) == 0;
+    constexpr mode_t readAndWrite = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const auto descriptor = ::open (pathOf (file), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, readAndWrite);
+
+    if (descriptor < 0)
+        return errno == ENOSPC || errno == EDQUOT ? "the disk is full" : "its folder takes no new file";
+
+    // The permissions of the file that it replaces; a new one gets what the process's mask leaves.
+    auto failed = replacing && fchmod (descriptor, model.st_mode & 07777) != 0;
+    const auto* data = static_cast<const char*> (bytes.getData());
+    auto left = bytes.getSize();
+
+    while (! failed && left > 0)
+    {
+        const auto written = ::write (descriptor, data, left);
+
+        if (written < 0 && errno == EINTR)
+            continue;
+
+        failed = written <= 0;
+        data += written > 0 ? written : 0;
+        left -= written > 0 ? (size_t) written : 0;
+    }
+
+    const auto full = failed && (errno == ENOSPC || errno == EDQUOT || errno == EFBIG);
+    failed = failed || fsync (descriptor) != 0;
+    failed = (::close (descriptor) != 0) || failed;
+
+    if (! failed)
+        return {};
+
+    unlink (pathOf (file));
+    return full ? "the disk is full" : "the system stopped the write";
+}
+
+bool native::replace (const juce::File& from, const juce::File& to)
+{
+    return std::rename (pathOf (from), pathOf (to)) == 0;
 }
 
 bool native::moveToTrash (const juce::File& item)

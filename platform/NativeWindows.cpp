@@ -6,6 +6,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 namespace platform
 {
 namespace
@@ -96,13 +100,130 @@ bool native::move (const juce::File& from, const juce::File& to)
     return MoveFileW (pathOf (from), pathOf (to)) != FALSE;
 }
 
-bool native::replaceTarget (const juce::TemporaryFile& temporary)
+native::Kind native::kindOf (const juce::File& item)
 {
-    if (! temporary.overwriteTargetFileWithTemporary())
-        return false;
+    const auto attributes = GetFileAttributesW (pathOf (item));
 
-    temporary.getTargetFile().setReadOnly (false);
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+    {
+        const auto error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Kind::nothing : Kind::other;
+    }
+
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return Kind::folder;
+
+    // Devices and pipes answer to names too, and only an open handle tells them from a file on a disk.
+    const auto handle = CreateFileW (pathOf (item), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return Kind::other;
+
+    const auto type = GetFileType (handle);
+    CloseHandle (handle);
+    return type == FILE_TYPE_DISK ? Kind::file : Kind::other;
+}
+
+juce::File native::followLinks (const juce::File& item)
+{
+    const auto attributes = GetFileAttributesW (pathOf (item));
+
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+    {
+        // Listed, and yet not there: a link that leads round in a circle or to nothing.
+        WIN32_FIND_DATAW entry {};
+        const auto search = FindFirstFileW (pathOf (item), &entry);
+
+        if (search == INVALID_HANDLE_VALUE)
+            return item;
+
+        FindClose (search);
+        return {};
+    }
+
+    if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+        return item;
+
+    const auto handle = CreateFileW (pathOf (item), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+
+    std::wstring path (32768, L'\0');
+    const auto length = GetFinalPathNameByHandleW (handle, path.data(), (DWORD) path.size(), VOLUME_NAME_DOS);
+    CloseHandle (handle);
+
+    if (length == 0 || length >= path.size())
+        return {};
+
+    path.resize (length);
+
+    // The final path comes with the prefix of long paths, which JUCE does not take.
+    const std::wstring_view longPrefix = L"\\\\?\\", networkPrefix = L"\\\\?\\UNC\\";
+
+    if (path.starts_with (networkPrefix))
+        path = L"\\\\" + path.substr (networkPrefix.size());
+    else if (path.starts_with (longPrefix))
+        path = path.substr (longPrefix.size());
+
+    return juce::File (juce::String (path.c_str()));
+}
+
+bool native::mayWrite (const juce::File&)
+{
+    // The replacement itself finds out, and fails with the old file whole.
     return true;
+}
+
+juce::String native::writeNewFile (const juce::File& file, const juce::MemoryBlock& bytes, const juce::File&)
+{
+    const auto handle =
+        CreateFileW (pathOf (file), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_DISK_FULL ? "the disk is full" : "its folder takes no new file";
+
+    const auto* data = static_cast<const char*> (bytes.getData());
+    auto left = bytes.getSize();
+    auto failed = false;
+
+    while (! failed && left > 0)
+    {
+        const auto chunk = (DWORD) std::min<size_t> (left, 1 << 30);
+        DWORD written = 0;
+        failed = ! WriteFile (handle, data, chunk, &written, nullptr) || written == 0;
+        data += written;
+        left -= written;
+    }
+
+    const auto full = failed && (GetLastError() == ERROR_DISK_FULL || GetLastError() == ERROR_HANDLE_DISK_FULL);
+    failed = ! FlushFileBuffers (handle) || failed;
+    failed = ! CloseHandle (handle) || failed;
+
+    if (! failed)
+        return {};
+
+    DeleteFileW (pathOf (file));
+    return full ? "the disk is full" : "the system stopped the write";
+}
+
+bool native::replace (const juce::File& from, const juce::File& to)
+{
+    // A virus scanner may hold the new file for a moment. A few short tries keep the wait below what a user sees.
+    constexpr int tries = 3, pauseMs = 15;
+
+    for (int attempt = 0; attempt < tries; ++attempt)
+    {
+        if (MoveFileExW (pathOf (from), pathOf (to), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+
+        if (attempt + 1 < tries)
+            Sleep (pauseMs);
+    }
+
+    return false;
 }
 
 bool native::moveToTrash (const juce::File& item)

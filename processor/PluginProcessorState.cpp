@@ -4,22 +4,39 @@
 #include "processor/storage/Text.h"
 #include "processor/storage/XmlGuard.h"
 
+#include <initializer_list>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace
 {
 
-constexpr size_t maxStateBytes = 65536;
+// Far beyond what any version writes, to leave room for what a later one or a host adds; and yet read in well under a
+// second. What the guard and the reader let through grows linearly in time and memory.
+constexpr size_t maxStateMiB = 16;
+constexpr size_t maxStateBytes = maxStateMiB << 20;
 constexpr int stateFormat = 1;
 
 // On the 0..1 scale: within a float's error, as a host may have written the numbers in its own way.
 constexpr float defaultValueTolerance = 1.0e-6f;
 
-void removeChildrenNamed (juce::XmlElement& parent, const char* tag)
+/** In one pass: JUCE's own calls walk the children from the first, for each one that they find or remove. */
+void removeChildrenNamed (juce::XmlElement& parent, std::initializer_list<const char*> tags)
 {
-    for (int i = parent.getNumChildElements(); --i >= 0;)
-        if (auto* child = parent.getChildElement (i); PresetFile::hasTag (*child, tag))
-            parent.removeChildElement (child, true);
+    std::vector<std::unique_ptr<juce::XmlElement>> kept;
+
+    while (auto* child = parent.getFirstChildElement())
+    {
+        parent.removeChildElement (child, false);
+        std::unique_ptr<juce::XmlElement> owned (child);
+
+        if (std::none_of (tags.begin(), tags.end(), [&] (const char* tag) { return PresetFile::hasTag (*owned, tag); }))
+            kept.push_back (std::move (owned));
+    }
+
+    for (auto child = kept.rbegin(); child != kept.rend(); ++child)
+        parent.prependChildElement (child->release());
 }
 
 /** For an attribute marked as base64, a juce::ValueTree allocates whatever size the value claims. */
@@ -120,13 +137,28 @@ void PluginProcessor::addSettingsTo (juce::XmlElement& xml) const
 
 void PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (data == nullptr || sizeInBytes <= 0 || (size_t) sizeInBytes > maxStateBytes)
+    if (data == nullptr || sizeInBytes <= 0)
         return;
+
+    if ((size_t) sizeInBytes > maxStateBytes)
+    {
+        const juce::ScopedLock lock (stateLock);
+        startupMessage = "STATE - the host handed this instance more than " + juce::String (maxStateMiB)
+                         + " MB of settings, which no state of T519 comes near, so none of them were used: the "
+                           "controls are as they were.";
+        return;
+    }
 
     const auto block = PresetFile::parseWrappedXml (data, (size_t) sizeInBytes);
 
     if (block.refused)
+    {
+        const juce::ScopedLock lock (stateLock);
+        startupMessage = "STATE - the host handed this instance settings built in a way that no state of T519 is "
+                         "(too deeply nested, too many parts, or with a DOCTYPE), so none of them were used: the "
+                         "controls are as they were.";
         return;
+    }
 
     const bool accepted = block.element != nullptr && PresetFile::hasTag (*block.element, StateKeys::root);
 
@@ -170,8 +202,7 @@ void PluginProcessor::restoreTree (juce::XmlElement& xml)
 {
     xml.setTagName (StateKeys::root);
     dropBinaryAttributes (xml);
-    removeChildrenNamed (xml, StateKeys::midiMap);
-    removeChildrenNamed (xml, StateKeys::abSlots);
+    removeChildrenNamed (xml, { StateKeys::midiMap, StateKeys::abSlots });
 
     // JUCE takes any child with a parameter's identifier for that parameter, and one without a value for its default.
     for (auto* child : xml.getChildIterator())

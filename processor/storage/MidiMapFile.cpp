@@ -23,6 +23,31 @@ std::unique_ptr<juce::XmlElement> parseDocument (const juce::MemoryBlock& bytes)
     return document != nullptr && PresetFile::hasTag (*document, rootTag) ? std::move (document) : nullptr;
 }
 
+// Entries of tags that a later version may write are carried on, but so few and so small that a file written with
+// them stays far within what its reader takes, however many a file brings.
+constexpr size_t maxOthers = 64;
+constexpr size_t maxOtherBytes = 64 * 1024;
+
+// No parameter has a longer id, and 128 of them stay small.
+constexpr int maxIdLength = 256;
+
+/** The number that the text is when it is a whole number from 0 to 127 in plain digits, as the writer writes it. */
+std::optional<int> controllerNumber (const juce::String& text)
+{
+    constexpr int mostDigits = 3;
+
+    if (text.isEmpty() || text.length() > mostDigits || ! text.containsOnly ("0123456789"))
+        return {};
+
+    const auto number = text.getIntValue();
+    return number < numControllers ? std::optional (number) : std::nullopt;
+}
+
+size_t bytesOf (const juce::XmlElement& element)
+{
+    return (size_t) element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()).getNumBytesAsUTF8();
+}
+
 juce::int64 changedAt (const juce::XmlElement& element, juce::int64 otherwise)
 {
     return element.hasAttribute (changedAttribute) ? element.getStringAttribute (changedAttribute).getLargeIntValue()
@@ -64,27 +89,36 @@ std::optional<Contents> parse (const juce::MemoryBlock& bytes, const Learnable& 
         controller.changedAt = rootTime;
 
     std::array<bool, numControllers> entryTaken {};
+    size_t otherBytes = 0;
 
     for (const auto* entry : document->getChildIterator())
     {
         if (! PresetFile::hasTag (*entry, mappingTag))
         {
+            const auto size = contents.others.size() < maxOthers ? bytesOf (*entry) : maxOtherBytes + 1;
+
+            if (otherBytes + size > maxOtherBytes)
+            {
+                ++contents.entriesLeftOut;
+                continue;
+            }
+
+            otherBytes += size;
             contents.others.push_back (*entry);
             continue;
         }
 
-        const auto cc = entry->getIntAttribute (controllerAttribute, -1);
+        const auto cc = controllerNumber (entry->getStringAttribute (controllerAttribute));
         const auto id = entry->getStringAttribute (parameterAttribute);
 
-        if (! juce::isPositiveAndBelow (cc, numControllers)
-            || (id.isEmpty() && ! entry->hasAttribute (changedAttribute)))
+        if (! cc.has_value() || id.length() > maxIdLength || (id.isEmpty() && ! entry->hasAttribute (changedAttribute)))
         {
             ++contents.entriesLeftOut;
             continue;
         }
 
-        auto& controller = contents.controllers[static_cast<size_t> (cc)];
-        auto& taken = entryTaken[static_cast<size_t> (cc)];
+        auto& controller = contents.controllers[static_cast<size_t> (*cc)];
+        auto& taken = entryTaken[static_cast<size_t> (*cc)];
 
         // Of two entries for one controller, one is not used.
         if (std::exchange (taken, true))

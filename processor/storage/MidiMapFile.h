@@ -33,11 +33,12 @@ struct Contents
 {
     std::array<Controller, numControllers> controllers;
 
-    /** Children of tags that this version does not know, kept as they were. */
+    /** Children of tags that this version does not know, kept as they were: the first few, while they are small. */
     std::vector<juce::XmlElement> others;
 
-    /** Entries that name no controller from 0 to 127, or neither a parameter nor a time, and all but one of those
-        for one controller.
+    /** Entries that name no controller by a whole number from 0 to 127, a parameter by an overlong id, or neither a
+        parameter nor a time; all but one of those for one controller; and the children of unknown tags that were not
+        kept.
     */
     int entriesLeftOut = 0;
 };

@@ -12,7 +12,8 @@ namespace PresetRules
 {
 namespace
 {
-// A file name has 255 bytes, of which the temporary file of a save takes 13 for "_temp" and its digits.
+// A file name has 255 bytes. Earlier versions took 13 of them for the temporary file of a save, and names stay short
+// enough for those versions to save over them.
 constexpr size_t maxFileNameBytes = 242;
 constexpr size_t maxNameBytes = maxFileNameBytes - std::string_view (kPresetExtension).size();
 
@@ -79,7 +80,8 @@ void addFileCounts (const juce::File& folder, int& presets, int& others)
     {
         const auto item = entry.getFile();
 
-        if (platform::isLink (item))
+        // A writer's temporary file is no file of the user's, and the next write removes it anyway.
+        if (platform::isLink (item) || platform::isWriterTemporary (item))
             continue;
 
         if (entry.isDirectory())

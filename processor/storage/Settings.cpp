@@ -23,8 +23,9 @@ constexpr auto scopeStyleKey = "scope_style";
 constexpr int dotsStyle = 0;
 constexpr int lineStyle = 2;
 
-// Far more than the stars of any bank take.
-constexpr juce::int64 maxSettingsBytes = 64 * 1024 * 1024;
+// What every instance reads as it starts, and every look at the favourites: read in about 45 ms on a 2.1 GHz core
+// (the settings benchmark), which leaves a slower machine within 100 ms. It holds some 70,000 stars.
+constexpr juce::int64 maxSettingsBytes = 4 * 1024 * 1024;
 
 constexpr auto noticesKey = "unshown_notices";
 
@@ -58,7 +59,7 @@ std::optional<juce::PropertySet> parseSettings (const juce::MemoryBlock& bytes)
 
 bool write (const juce::PropertySet& settings)
 {
-    return PresetFile::writePlainXml (SettingsFile::getFile(), *settings.createXml (rootTag));
+    return PresetFile::writePlainXml (SettingsFile::getFile(), *settings.createXml (rootTag), maxSettingsBytes);
 }
 
 /** Adds a sentence that waits in the file until an editor shows it. */

@@ -12,26 +12,13 @@ constexpr std::string_view wrapperMagic = "VC2!";
 constexpr size_t wrapperHeaderBytes = 8;
 constexpr std::string_view utf8ByteOrderMark = "\xef\xbb\xbf";
 
-/** None of our formats has text between its tags. A juce::ValueTree cannot hold any, and JUCE's single-line writer
-    crashes on nested elements that follow some.
+/** None of our formats has text between its tags, and the elements are made without it: a juce::ValueTree cannot hold
+    any, and JUCE's single-line writer crashes on nested elements that follow some.
 */
-void dropText (juce::XmlElement& element)
-{
-    element.deleteAllTextElements();
-
-    for (auto* child : element.getChildIterator())
-        dropText (*child);
-}
-
 GuardedXml parseText (const juce::String& text)
 {
-    const auto verdict = xmlDepthWithin (text, maxXmlDepth);
-    auto element = verdict == XmlVerdict::within ? juce::parseXML (text) : nullptr;
-
-    if (element != nullptr)
-        dropText (*element);
-
-    return { std::move (element), verdict == XmlVerdict::refused };
+    auto parsed = parseXml (text, maxXmlDepth);
+    return { std::move (parsed.element), parsed.verdict == XmlVerdict::refused };
 }
 
 /** JUCE 7's own test lets overlong forms pass, and JUCE 8's broken sequences. Either can hide a "<" from the guard
@@ -125,12 +112,13 @@ juce::MemoryBlock readWholeFile (const juce::File& file, juce::int64 maxBytes)
     return bytes;
 }
 
-bool writePlainXml (const juce::File& file, const juce::XmlElement& document)
+bool writePlainXml (const juce::File& file, const juce::XmlElement& document, juce::int64 maxBytes)
 {
     juce::MemoryOutputStream text;
     document.writeTo (text);
 
-    return file.getParentDirectory().createDirectory().wasOk()
+    return static_cast<juce::int64> (text.getDataSize()) <= maxBytes
+           && file.getParentDirectory().createDirectory().wasOk()
            && platform::writeFileSafely (file, text.getMemoryBlock());
 }
 

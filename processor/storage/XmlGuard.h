@@ -24,6 +24,21 @@ enum class XmlVerdict
 /** Follows the text as the parser would, without recursing. */
 XmlVerdict xmlDepthWithin (const juce::String& xml, int maxDepth);
 
+struct ParsedXml
+{
+    XmlVerdict verdict;
+
+    /** Null unless the verdict is `within`. */
+    std::unique_ptr<juce::XmlElement> element;
+};
+
+/** The elements that JUCE's parser makes of the text, in time and memory that grow linearly with it, without the text
+    between tags; of two attributes of one name, only the first. A text with more than a thousand different names, an
+    element with hundreds of attributes, or more elements than a file of 1 MiB can hold, is refused: none of our
+    formats comes near.
+*/
+ParsedXml parseXml (const juce::String& xml, int maxDepth);
+
 struct GuardedXml
 {
     /** Tags and attributes only. Null when the text was refused or did not parse. */
@@ -42,9 +57,10 @@ GuardedXml parsePlainXml (const juce::MemoryBlock& bytes);
 /** The whole file. Empty when it is missing, cannot be read to its end or is larger than `maxBytes`. */
 juce::MemoryBlock readWholeFile (const juce::File& file, juce::int64 maxBytes = maxFileBytes);
 
-/** Writes a text file that parsePlainXml reads, creating its folder when missing. A failure leaves the old file whole.
- */
-bool writePlainXml (const juce::File& file, const juce::XmlElement& document);
+/** Writes a text file that parsePlainXml reads, creating its folder when missing. A text larger than `maxBytes`, which
+    its reader would refuse, is not written. A failure leaves the old file whole.
+*/
+bool writePlainXml (const juce::File& file, const juce::XmlElement& document, juce::int64 maxBytes = maxFileBytes);
 
 /** Compares ignoring case. juce::XmlElement::hasTagName does too, but asserts when the case differs. */
 bool hasTag (const juce::XmlElement& element, juce::StringRef tag);

@@ -1,9 +1,14 @@
 #include "tests/bundle/BundleTest.h"
+#include "tests/support/FileHelpers.h"
 #include "tests/support/Signals.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
+
+#if JUCE_LINUX
+#include <sys/stat.h>
+#endif
 
 namespace
 {
@@ -102,8 +107,9 @@ TEST_F (HostProgram, RefusesBadInputInOneSentenceAndWritesNothing)
     host::writeWav ({ test::makeNoise<float> (2, 100) }, in);
     host::writeWav ({ test::makeNoise<float> (3, 100) }, path ("three.wav"));
     ASSERT_TRUE (juce::File (path ("text.wav")).replaceWithText ("no audio"));
+    ASSERT_TRUE (juce::File (path ("empty.wav")).create());
 
-    const std::pair<juce::StringArray, const char*> cases[] {
+    const std::pair<juce::StringArray, juce::String> cases[] {
         { { path ("missing.wav"), out }, "There is no file" },
         { { path ("text.wav"), out }, "no WAV audio" },
         { { path ("three.wav"), out }, "has 3 channels" },
@@ -119,7 +125,8 @@ TEST_F (HostProgram, RefusesBadInputInOneSentenceAndWritesNothing)
         { { in, out, "--set", "Bypass=2" }, "Bypass takes 0 or 1, not 2." },
         { { in, out, "--set", "Bypass=0.5" }, "Bypass takes 0 or 1, not 0.5." },
         { { in, out, "--set" }, "needs a value" },
-        { { in, path ("no such folder/out.wav") }, "could not be written" },
+        { { in, path ("no such folder/out.wav") }, "its folder is not there" },
+        { { path ("empty.wav"), out }, "\"" + path ("empty.wav") + "\" is empty" },
     };
 
     for (const auto& [arguments, words] : cases)
@@ -128,9 +135,63 @@ TEST_F (HostProgram, RefusesBadInputInOneSentenceAndWritesNothing)
         const auto lastLine = outcome.output.trim().fromLastOccurrenceOf ("\n", false, false);
 
         EXPECT_EQ (outcome.exitCode, 1u) << words;
-        EXPECT_THAT (lastLine.toStdString(), testing::HasSubstr (words));
+        EXPECT_THAT (lastLine.toStdString(), testing::HasSubstr (words.toStdString()));
         EXPECT_FALSE (juce::File (out).exists()) << words;
     }
+}
+
+TEST_F (HostProgram, WritesItsOutputThroughALinkAndOverNothingButAFileOfTheUsers)
+{
+    host::writeWav ({ test::makeNoise<float> (1, 100) }, in);
+    const juce::File scratch = test::ProcessSandbox::scratch();
+    test::putFile (scratch.getChildFile ("locked.wav"), "old");
+    test::lockFile (scratch.getChildFile ("locked.wav"));
+    scratch.getChildFile ("folder.wav").createDirectory();
+
+#if JUCE_LINUX
+    const auto madeLinks = juce::File::createSymbolicLink (path ("link.wav"), "kept/real.wav", false)
+                           && juce::File::createSymbolicLink (path ("loop.wav"), "loop.wav", false);
+    ASSERT_EQ (mkfifo (path ("pipe.wav").toRawUTF8(), 0600), 0);
+#else
+    // Wine makes links that lead nowhere, and Windows only with a privilege.
+    const auto madeLinks = false;
+#endif
+
+    const std::pair<const char*, const char*> refusals[]
+    {
+        { "locked.wav", "is write-protected" }, { "folder.wav", "is a folder" }, { "loop.wav", "round in a circle" },
+#if JUCE_LINUX
+            { "pipe.wav", "no plain file" },
+#endif
+    };
+
+    for (const auto& [name, words] : refusals)
+    {
+        if (! madeLinks && juce::String (name) == "loop.wav")
+            continue;
+
+        const auto outcome = run ({ in, path (name) });
+        EXPECT_EQ (outcome.exitCode, 1u) << name;
+        EXPECT_THAT (outcome.output.toStdString(), testing::HasSubstr (path (name).quoted().toStdString())) << name;
+        EXPECT_THAT (outcome.output.toStdString(), testing::HasSubstr (words)) << name;
+    }
+
+    EXPECT_EQ (test::bytesOf (scratch.getChildFile ("locked.wav")), "old");
+    EXPECT_TRUE (scratch.getChildFile ("folder.wav").isDirectory());
+#if JUCE_LINUX
+    struct stat status = {};
+    EXPECT_TRUE (stat (path ("pipe.wav").toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode));
+#endif
+
+    if (! madeLinks)
+        GTEST_SKIP() << "making a link needs privileges on Windows";
+
+    EXPECT_TRUE (juce::File (path ("loop.wav")).isSymbolicLink());
+    scratch.getChildFile ("kept").createDirectory();
+    const auto outcome = run ({ in, path ("link.wav") });
+    ASSERT_EQ (outcome.exitCode, 0u) << outcome.output;
+    EXPECT_TRUE (juce::File (path ("link.wav")).isSymbolicLink());
+    EXPECT_EQ (host::readWav (scratch.getChildFile ("kept/real.wav")).samples.getNumSamples(), 100);
 }
 
 TEST_F (HostProgram, ShowsThePanelOfTheBuiltPlugIn)

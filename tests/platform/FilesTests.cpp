@@ -7,6 +7,7 @@
 #if JUCE_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace
@@ -18,6 +19,23 @@ using test::putFile;
 struct Files : test::SandboxTest
 {
     static juce::File at (const char* path) { return scratch().getChildFile (test::utf8 (path)); }
+
+    /** A link at `path` to `target`, which is written with "/" and relative to the link's folder unless absolute. */
+    static bool link (const char* path, const juce::String& target)
+    {
+        return juce::File::createSymbolicLink (at (path), target.replace ("/", juce::File::getSeparatorString()),
+                                               false);
+    }
+
+    /** Wine makes links that lead nowhere, and Windows only with a privilege. */
+    static bool linksWork()
+    {
+        putFile (at ("linked"), "linked");
+        const auto works = link ("probe", "linked") && bytesOf (at ("probe")) == "linked";
+        at ("probe").deleteFile();
+        at ("linked").deleteFile();
+        return works;
+    }
 
     const juce::MemoryBlock newBytes { "new", 3 };
 };
@@ -91,6 +109,100 @@ TEST_F (Files, AFailedWriteLeavesTheOldFileAndNothingElse)
     EXPECT_TRUE (platform::writeFileSafely (at ("folder/file"), newBytes));
     EXPECT_EQ (bytesOf (at ("folder/file")), "new");
     EXPECT_EQ (listing (at ("folder")), "file");
+}
+
+TEST_F (Files, AWriteGoesThroughLinksToTheFileTheyLeadTo)
+{
+    if (! linksWork())
+        GTEST_SKIP() << "this system makes no links that lead anywhere";
+
+    putFile (at ("kept/settings"), "old");
+    ASSERT_TRUE (link ("link", "kept/settings") && link ("kept/link", "settings")
+                 && link ("chain", at ("kept/link").getFullPathName()));
+
+    EXPECT_TRUE (platform::writeFileSafely (at ("link"), newBytes));
+    EXPECT_EQ (bytesOf (at ("kept/settings")), "new");
+
+    EXPECT_TRUE (platform::writeFileSafely (at ("chain"), { "newer", 5 }));
+    EXPECT_EQ (bytesOf (at ("kept/settings")), "newer");
+
+    EXPECT_TRUE (at ("link").isSymbolicLink() && at ("chain").isSymbolicLink() && at ("kept/link").isSymbolicLink());
+    EXPECT_EQ (listing (scratch()) + "/" + listing (at ("kept")), "chain|kept|link/link|settings");
+}
+
+TEST_F (Files, AWriteRefusesWhatIsNoFileOfTheUsersWithASentence)
+{
+    at ("folder").createDirectory();
+    test::lockFile (putFile (at ("locked"), "old"));
+    const auto madeLinks = linksWork() && link ("loop", "loop") && link ("there", "back") && link ("back", "there")
+                           && link ("nowhere", "gone/file");
+#if JUCE_LINUX
+    ASSERT_EQ (mkfifo (at ("pipe").getFullPathName().toRawUTF8(), 0600), 0);
+#endif
+
+#if JUCE_LINUX
+    const auto* danglingLinkWords = "folder is not there";
+#else
+    const auto* danglingLinkWords = "nowhere";
+#endif
+
+    const std::pair<const char*, const char*> cases[] = {
+        { "folder", "is a folder" },
+        { "locked", "is write-protected" },
+        { "loop", "round in a circle" },
+        { "there", "round in a circle" },
+        { "nowhere", danglingLinkWords },
+        { "gone/file", "folder is not there" },
+#if JUCE_LINUX
+        { "pipe", "no plain file" },
+#endif
+    };
+
+    for (const auto& [name, words] : cases)
+    {
+        if (! madeLinks && juce::StringArray { "loop", "there", "nowhere" }.contains (name))
+            continue;
+
+        const auto result = platform::writeFileSafely (at (name), newBytes);
+        EXPECT_FALSE (result) << name;
+        EXPECT_TRUE (result.getErrorMessage().contains (at (name).getFullPathName().quoted())) << name;
+        EXPECT_TRUE (result.getErrorMessage().contains (words)) << name << ": " << result.getErrorMessage();
+    }
+
+    EXPECT_EQ (bytesOf (at ("locked")), "old");
+    EXPECT_TRUE (at ("folder").isDirectory());
+#if JUCE_LINUX
+    struct stat status = {};
+    EXPECT_TRUE (stat (at ("pipe").getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode));
+    EXPECT_EQ (listing (scratch()), madeLinks ? "back|folder|locked|loop|nowhere|pipe|there" : "folder|locked|pipe");
+    EXPECT_TRUE (at ("loop").isSymbolicLink() && at ("there").isSymbolicLink());
+#endif
+}
+
+TEST_F (Files, AWriterTemporaryIsHiddenAndGoneOnceAnHourOld)
+{
+    const auto leftover = [] (const char* name, int minutesOld)
+    {
+        return putFile (at (name)).setLastModificationTime (juce::Time::getCurrentTime()
+                                                            - juce::RelativeTime::minutes (minutesOld));
+    };
+
+    for (const auto* name : { ".Big.T519Preset.0a1b2c3d.partial", ".Current.t519midi.ffffffff.partial" })
+        EXPECT_TRUE (platform::isWriterTemporary (at (name))) << name;
+
+    for (const auto* name : { "Big_temp1a2b.T519Preset", "Big.partial", ".Big.0a1b2c3.partial", ".Big.0A1B2C3D.partial",
+                              "Big.T519Preset.0a1b2c3d.partial" })
+        EXPECT_FALSE (platform::isWriterTemporary (at (name))) << name;
+
+    leftover (".Big.T519Preset.0a1b2c3d.partial", 61);
+    leftover (".Other.T519Preset.00000001.partial", 61);
+    leftover (".Big.T519Preset.0a1b2c3e.partial", 50);
+    leftover ("Mine.partial", 120);
+    leftover ("sub/.Deep.T519Preset.0a1b2c3d.partial", 120);
+
+    EXPECT_TRUE (platform::writeFileSafely (at ("Big.T519Preset"), newBytes));
+    EXPECT_EQ (listing (scratch()), ".Big.T519Preset.0a1b2c3e.partial|Big.T519Preset|Mine.partial|sub");
+    EXPECT_EQ (listing (at ("sub")), ".Deep.T519Preset.0a1b2c3d.partial");
 }
 
 TEST_F (Files, AWriteCutShortByAFullDiskLeavesTheOldFile)

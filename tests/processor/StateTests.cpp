@@ -210,25 +210,36 @@ TEST_F (State, KeepsWhatIsSoundInADamagedBlock)
     EXPECT_FALSE (xml.containsIgnoreCase ("ABSlots") || xml.contains ("T519MIDIMAP")) << xml;
 }
 
+// Of the blocks that are ignored, the strip tells of those that no host or version would make damaged: JUCE's own
+// reader ignores a damaged block without a word too.
 TEST_F (State, IsIgnoredBeyondItsLimitsAndReadUpToThem)
 {
+    constexpr auto tooLarge = "STATE - the host handed this instance more than 16 MB of settings, which no state of "
+                              "T519 comes near, so none of them were used: the controls are as they were.";
+    constexpr auto refused = "STATE - the host handed this instance settings built in a way that no state of T519 is "
+                             "(too deeply nested, too many parts, or with a DOCTYPE), so none of them were used: the "
+                             "controls are as they were.";
     const struct
     {
         const char* what;
         juce::String xml;
         bool isRead, isCounted;
+        const char* said;
     } cases[] {
-        { "65536 bytes", paddedTo (65536), true, true },
-        { "65537 bytes", paddedTo (65537), false, false },
-        { "64 levels", withDrive (nested ("a", 63)), true, true },
-        { "65 levels", withDrive (nested ("a", 64)), false, false },
-        { "9000 levels of an odd tag", withDrive (nested ("_", 9000)), false, false },
-        { "an entity that names itself", R"(<!DOCTYPE T519 [<!ENTITY a "&a;">]>)" + withDrive ("&a;"), false, false },
-        { "another root", withDrive ("").replace ("T519", "T520"), false, true },
-        { "no XML", "Drive 5", false, true },
+        { "65537 bytes", paddedTo (65537), true, true, "" },
+        { "16 MiB", paddedTo (16 << 20), true, true, "" },
+        { "a byte more than 16 MiB", paddedTo ((16 << 20) + 1), false, false, tooLarge },
+        { "64 levels", withDrive (nested ("a", 63)), true, true, "" },
+        { "65 levels", withDrive (nested ("a", 64)), false, false, refused },
+        { "9000 levels of an odd tag", withDrive (nested ("_", 9000)), false, false, refused },
+        { "an entity that names itself", R"(<!DOCTYPE T519 [<!ENTITY a "&a;">]>)" + withDrive ("&a;"), false, false,
+          refused },
+        { "300,000 elements", withDrive (juce::String::repeatedString ("<a/>", 300'000)), false, false, refused },
+        { "another root", withDrive ("").replace ("T519", "T520"), false, true, "" },
+        { "no XML", "Drive 5", false, true, "" },
     };
 
-    for (const auto& [what, xml, isRead, isCounted] : cases)
+    for (const auto& [what, xml, isRead, isCounted, said] : cases)
     {
         set (ParamIDs::drive, 1.0f);
         const int counter = processor.stateLoadCounter;
@@ -236,6 +247,7 @@ TEST_F (State, IsIgnoredBeyondItsLimitsAndReadUpToThem)
 
         EXPECT_EQ (get (ParamIDs::drive), isRead ? 5.0f : 1.0f) << what;
         EXPECT_EQ (processor.stateLoadCounter - counter, isCounted ? 1 : 0) << what;
+        EXPECT_EQ (processor.takeStartupMessage(), said) << what;
     }
 }
 
@@ -243,7 +255,7 @@ TEST_F (State, CanBeReadBackWhateverWasRestoredBefore)
 {
     const juce::String twoValues = R"(<T519><PARAM id="kv_t519_drive_s" value="1" value="2"/></T519>)";
 
-    for (const auto& xml : { paddedTo (65536), twoValues })
+    for (const auto& xml : { paddedTo (1 << 20), twoValues })
     {
         restore (xml);
         set (ParamIDs::drive, 9.0f);

@@ -1,5 +1,6 @@
 #include "tools/host/Clip.h"
 
+#include "platform/Files.h"
 #include "platform/JuceCompat.h"
 #include "tools/host/Failure.h"
 
@@ -13,6 +14,9 @@ Clip readWav (const juce::File& file)
 
     if (! file.existsAsFile())
         throw Failure ("There is no file " + name + ".");
+
+    if (file.getSize() == 0)
+        throw Failure (name + " is empty: it holds no audio.");
 
     std::unique_ptr<juce::AudioFormatReader> reader;
 
@@ -39,17 +43,20 @@ Clip readWav (const juce::File& file)
 
 void writeWav (const Clip& clip, const juce::File& file)
 {
-    const juce::TemporaryFile temporary (file);
-    bool written = false;
+    juce::MemoryBlock bytes;
+    bool made = false;
 
-    if (auto stream = temporary.getFile().createOutputStream())
-        if (const auto writer =
-                compat::createWavWriter (std::move (stream), clip.sampleRate, clip.samples.getNumChannels()))
-            written =
-                writer->writeFromAudioSampleBuffer (clip.samples, 0, clip.samples.getNumSamples()) && writer->flush();
+    // The writer goes before the bytes are taken: it finishes the header as it goes.
+    if (auto writer = compat::createWavWriter (std::make_unique<juce::MemoryOutputStream> (bytes, false),
+                                               clip.sampleRate, clip.samples.getNumChannels()))
+        made = writer->writeFromAudioSampleBuffer (clip.samples, 0, clip.samples.getNumSamples());
 
-    if (! written || file.isDirectory() || ! temporary.overwriteTargetFileWithTemporary())
-        throw Failure (file.getFullPathName().quoted() + " could not be written.");
+    if (! made)
+        throw Failure (file.getFullPathName().quoted()
+                       + " could not be written: the audio cannot be put in a WAV file.");
+
+    if (const auto written = platform::writeFileSafely (file, bytes); ! written)
+        throw Failure (written.getErrorMessage());
 }
 
 } // namespace host

@@ -14,7 +14,9 @@ struct Clip
 
 Clip readWav (const juce::File&);
 
-/** Writes 32-bit floating point. A failure leaves no file behind. */
+/** Writes 32-bit floating point, as every file of the plug-in is written: through a link, whole or not at all, and
+    never over what is no file of the user's. A failure leaves the old file, and throws a sentence that says why.
+*/
 void writeWav (const Clip&, const juce::File&);
 
 /** Two bars of drums, bass and chords that loop without a seam. */

@@ -1,5 +1,6 @@
 #include "tools/host/EditorWindow.h"
 
+#include "platform/Files.h"
 #include "tools/host/Failure.h"
 #include "tools/host/System.h"
 
@@ -60,9 +61,11 @@ void EditorWindow::saveScreenshot (const juce::File& file)
 
     juce::MemoryOutputStream png;
 
-    if (! juce::PNGImageFormat().writeImageToStream (picture.convertedToFormat (juce::Image::RGB), png)
-        || file.isDirectory() || ! file.replaceWithData (png.getData(), png.getDataSize()))
-        throw Failure (file.getFullPathName().quoted() + " could not be written.");
+    if (! juce::PNGImageFormat().writeImageToStream (picture.convertedToFormat (juce::Image::RGB), png))
+        throw Failure (file.getFullPathName().quoted() + " could not be written: the picture cannot be made a PNG.");
+
+    if (const auto written = platform::writeFileSafely (file, png.getMemoryBlock()); ! written)
+        throw Failure (written.getErrorMessage());
 }
 
 void EditorWindow::closeButtonPressed()

@@ -11,6 +11,14 @@ namespace bank
 {
 namespace
 {
+/** Leaves out the leftovers of interrupted saves: this version's writer hides its temporary files behind another
+    extension, earlier ones named them "NAME_tempDIGITS" with the preset extension.
+*/
+bool isPreset (const juce::File& file)
+{
+    return PresetFile::hasPresetExtension (file) && ! PresetRules::isTempLeftover (nameOf (file));
+}
+
 void addFolder (const juce::File& folder, BankListing& listing, const StopRequest& shouldStop)
 {
     constexpr int visibleEntries = juce::File::findFilesAndDirectories | juce::File::ignoreHiddenFiles;
@@ -34,7 +42,7 @@ void addFolder (const juce::File& folder, BankListing& listing, const StopReques
             listing.folders.add (file);
             addFolder (file, listing, shouldStop);
         }
-        else if (PresetFile::hasPresetExtension (file) && ! PresetRules::isTempLeftover (nameOf (file)))
+        else if (isPreset (file))
         {
             listing.presets.push_back ({ file, mtime });
         }
@@ -60,7 +68,7 @@ juce::Array<juce::File> listFolder (const juce::File& folder)
     // A copy from another system can bring a "._" file of attributes for every file.
     auto presets = folder.findChildFiles (juce::File::findFiles, false);
     presets.removeIf ([] (const juce::File& file)
-                      { return ! PresetFile::hasPresetExtension (file) || file.getFileName().startsWith ("._"); });
+                      { return ! isPreset (file) || file.getFileName().startsWith ("._"); });
     sortByPresetPath (presets);
 
     const auto defaultName = nameOf (PresetFile::getDefaultPresetFile());

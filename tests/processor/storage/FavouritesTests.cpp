@@ -107,6 +107,23 @@ TEST_F (Favourites, StayAsTheyWereAndSaySoWhenTheyCannotBeSaved)
     EXPECT_TRUE (FavouritesStore::save ({ "Kick" }));
 }
 
+// Every instance would then start without a star, and the next change would set the whole file aside.
+TEST_F (Favourites, AListLongerThanTheSettingsAreReadWithIsRefusedAndTheStarsStay)
+{
+    star ("Kick");
+    juce::StringArray keys;
+
+    for (int number = 0; number < 100'000; ++number)
+        keys.add ("Set " + juce::String (number / 100) + "/A warm old transmitter, voice " + juce::String (number));
+
+    EXPECT_FALSE (FavouritesStore::save (keys));
+    EXPECT_EQ (stars(), "Kick");
+
+    keys.removeRange (50'000, 50'000);
+    EXPECT_TRUE (FavouritesStore::save (keys));
+    EXPECT_EQ (FavouritesStore::load().size(), 50'000);
+}
+
 TEST_F (Favourites, StartAgainBesideAFileThatCannotBeRead)
 {
     const auto file = SettingsFile::getFile();

@@ -1,5 +1,6 @@
 #include "processor/storage/MidiLearnMap.h"
 #include "processor/storage/Settings.h"
+#include "processor/storage/XmlGuard.h"
 #include "tests/processor/storage/OtherProcess.h"
 #include "tests/processor/storage/SmallProcessor.h"
 #include "tests/support/FileHelpers.h"
@@ -357,6 +358,48 @@ TEST_F (MidiLearn, AFileWrittenByHandReplacesTheMapAndBecomesTheCurrentOne)
 
     map.forget ("mix");
     EXPECT_EQ (describe (map), "");
+}
+
+TEST_F (MidiLearn, OnlyAWholeNumberFrom0To127NamesAController)
+{
+    const std::string text = R"(<T519MIDIMAP>
+        <map cc="abc" param="drive"/> <map cc="4294967306" param="drive"/> <map cc="1e3" param="drive"/>
+        <map cc="7.5" param="drive"/> <map cc="-0" param="drive"/> <map cc=" 9" param="drive"/>
+        <map cc="+9" param="drive"/> <map cc="" param="drive"/> <map cc="0x7f" param="drive"/>
+        <map cc="128" param="drive"/> <map cc="0" param="mix"/> <map cc="127" param="depth"/>
+        <map cc="010" param="bypass"/> </T519MIDIMAP>)";
+    const auto file = putFile (scratch().getChildFile ("Mine.t519midi"), text);
+
+    ASSERT_TRUE (map.loadFromFile (file));
+    EXPECT_EQ (describe (map), "0=mix 10=bypass 127=depth");
+    EXPECT_EQ (map.getEntriesLeftOut(), 10);
+
+    putFile (current, text);
+    EXPECT_EQ (mappingsOfANewInstance(), "0=mix 10=bypass 127=depth");
+}
+
+// A later version's entries, or anything else that a file of 1 MiB can hold, must not make the file grow past what the
+// next instance reads.
+TEST_F (MidiLearn, AFewSmallEntriesOfUnknownTagsAreCarriedOnAndTheRestLeftOut)
+{
+    std::string text = R"(<T519MIDIMAP><map cc="20" param="depth"/><learnt channel="3"/>)";
+    text += R"(<blob data=")" + std::string (100'000, 'x') + R"("/><map cc="21" param=")" + std::string (300, 'p')
+            + R"("/>)";
+
+    for (int entry = 0; text.size() < PresetFile::maxFileBytes - 100; ++entry)
+        text += "<learnt channel=\"" + std::to_string (entry % 16) + "\"/>";
+
+    const auto unknownEntries = std::count (text.begin(), text.end(), '<') - 3;
+    putFile (current, text + R"(<map cc="30" param="mix"/></T519MIDIMAP>)");
+    map.rebuild();
+    ASSERT_EQ (describe (map), "20=depth 30=mix");
+    EXPECT_EQ (map.getEntriesLeftOut(), unknownEntries + 1);
+
+    learn ("drive", 7);
+    ASSERT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_LT (current.getSize(), 16 * 1024);
+    EXPECT_TRUE (current.loadFileAsString().contains (R"(<learnt channel="3"/>)"));
+    EXPECT_EQ (mappingsOfANewInstance(), "7=drive 20=depth 30=mix");
 }
 
 TEST_F (MidiLearn, ABadCurrentFileChangesNothingAndNewInstancesUseTheDefault)

@@ -135,6 +135,103 @@ TEST (XmlGuard, GuardsTextFilesInEveryEncoding)
     }
 }
 
+/** Tags and attributes, the first of two of one name, and no text: what the plug-in takes from a parse. */
+std::string shapeOf (const juce::XmlElement& element)
+{
+    if (element.isTextElement())
+        return {};
+
+    std::string shape = "<" + element.getTagName().toStdString();
+    juce::StringArray names;
+
+    for (int i = 0; i < element.getNumAttributes(); ++i)
+        if (names.addIfNotAlreadyThere (element.getAttributeName (i)))
+            shape +=
+                " " + names[names.size() - 1].toStdString() + "=[" + element.getAttributeValue (i).toStdString() + "]";
+
+    shape += ">";
+
+    for (const auto* child : element.getChildIterator())
+        shape += shapeOf (*child);
+
+    return shape + "</>";
+}
+
+TEST (XmlGuard, BuildsWhatTheParserBuildsInRandomMarkup)
+{
+    const char* const pieces[] = { "<a",
+                                   "<b",
+                                   ">",
+                                   "/>",
+                                   "</a>",
+                                   "</b>",
+                                   " c='x'",
+                                   " d=\"",
+                                   "\"",
+                                   "'",
+                                   " e='&amp;&lt;&GT;&quot;&apos;'",
+                                   " f='&#65;&#x42;&#x1F600;&#0;'",
+                                   " g=\"&unknown;\"",
+                                   " h = '\xc3\xa9\n\t'",
+                                   " c='second'",
+                                   "&",
+                                   ";",
+                                   "text",
+                                   "<!--x-->",
+                                   "<?p?>",
+                                   "<![CDATA[<a>]]>",
+                                   " " };
+    std::mt19937 random (519);
+    int compared = 0;
+
+    for (int round = 0; round < 100'000; ++round)
+    {
+        std::string markup = "<a>";
+
+        for (auto count = random() % 12; count > 0; --count)
+            markup += pieces[random() % std::size (pieces)];
+
+        const auto xml = test::utf8 ((markup + repeated ("</a></b>", 8)).c_str());
+        const auto ours = PresetFile::parseXml (xml, PresetFile::maxXmlDepth);
+
+        if (ours.verdict != XmlVerdict::within)
+            continue;
+
+        const auto theirs = juce::parseXML (xml);
+        ASSERT_NE (theirs, nullptr) << markup;
+        ASSERT_NE (ours.element, nullptr) << markup;
+        ASSERT_EQ (shapeOf (*ours.element), shapeOf (*theirs)) << markup;
+        ++compared;
+    }
+
+    EXPECT_GT (compared, 10'000);
+}
+
+TEST (XmlGuard, RefusesMoreNamesThanAnyOfOurFormatsUses)
+{
+    const auto distinctNames = [] (int count, bool asTags)
+    {
+        std::string xml = "<a>";
+
+        for (int i = 0; i < count; ++i)
+            xml += asTags ? "<n" + std::to_string (i) + "/>" : "<b n" + std::to_string (i) + "=''/>";
+
+        return xml + "</a>";
+    };
+
+    std::string manyAttributes = "<a";
+
+    for (int i = 0; i < 300; ++i)
+        manyAttributes += " n" + std::to_string (i % 10) + "_" + std::to_string (i / 10) + "=''";
+
+    EXPECT_EQ (outcomeOfXml (distinctNames (1000, true)), "parsed");
+    EXPECT_EQ (outcomeOfXml (distinctNames (1000, false)), "parsed");
+    EXPECT_EQ (outcomeOfXml (distinctNames (2000, true)), "refused");
+    EXPECT_EQ (outcomeOfXml (distinctNames (2000, false)), "refused");
+    EXPECT_EQ (outcomeOfXml (manyAttributes + "/>"), "refused");
+    EXPECT_EQ (outcomeOfXml ("<a>" + repeated ("<b c='1' d='2'/>", 100'000) + "</a>"), "parsed");
+}
+
 TEST (XmlGuard, FindsTheSameDepthAsTheParserInRandomMarkup)
 {
     const char* const pieces[] = { "<a>", "<a>", "<a>",  "</a>", "</a>",      "</a>", "</a>",  "<a",      "<",  ">",

@@ -134,5 +134,18 @@ TEST_F (BankScan, AFolderListsDefaultFirstAndNoAttributeFiles)
 
     EXPECT_EQ (names (bank::listFolder (bank())), "default|B 2|B 10");
 }
+
+TEST_F (BankScan, NoListingShowsWhatAWriterKilledHalfWayLeft)
+{
+    putPreset ("Big");
+
+    // Of this version's writer, and of earlier ones.
+    for (const auto* name : { ".Big.T519Preset.0a1b2c3d.partial", "Big_temp1a2b3c4d.T519Preset" })
+        putFile (folder (name), wrapped ("<T519 fmt=\"1\"/>"));
+
+    pass();
+    EXPECT_EQ (names (bank::listFolder (bank())), "Big");
+    EXPECT_EQ (find (""), "Big");
+}
 } // namespace
 } // namespace test
