@@ -4,6 +4,9 @@
 #include "platform/Paths.h"
 #include "processor/PluginProcessor.h"
 #include "processor/storage/PresetFile.h"
+#include "processor/storage/XmlGuard.h"
+
+#include <string_view>
 
 juce::File ABSlotManager::Preset::namedFile() const
 {
@@ -40,9 +43,17 @@ void ABSlotManager::seedBoth (const Preset& preset, bool compareWithFile)
         takeStampOf (slot);
 }
 
+size_t ABSlotManager::contentsOf (const juce::File& file)
+{
+    const auto bytes = PresetFile::readWholeFile (file);
+    return std::hash<std::string_view>() ({ static_cast<const char*> (bytes.getData()), bytes.getSize() });
+}
+
 void ABSlotManager::takeStampOf (size_t slot)
 {
-    stamps[slot] = Stamp::of (get ((int) slot).namedFile());
+    const auto file = get ((int) slot).namedFile();
+    stamps[slot] = Stamp::of (file);
+    contents[slot] = contentsOf (file);
     unreadable[slot] = false;
 }
 
@@ -71,12 +82,15 @@ void ABSlotManager::checkFileOf (size_t slot)
 
     // Renamed or moved here: the file is the one that it was.
     if (stamps[slot].file != file)
-    {
-        stamps[slot] = now;
-        return;
-    }
+        return takeStampOf (slot);
 
     if (std::exchange (stamps[slot], now) == now)
+        return;
+
+    // A new time alone, as from a copy of the same file, is no change.
+    const auto before = std::exchange (contents[slot], contentsOf (file));
+
+    if (contents[slot] == before)
         return;
 
     PresetRecord stored;
@@ -216,6 +230,7 @@ void ABSlotManager::copyActiveToOther()
     }
 
     stamps[(size_t) other] = stamps[(size_t) getActive()];
+    contents[(size_t) other] = contents[(size_t) getActive()];
     unreadable[(size_t) other] = unreadable[(size_t) getActive()];
 }
 

@@ -121,6 +121,7 @@ private:
     std::array<bool, 2> slotsNaming (const juce::File&) const;
     void storeCurrentIn (size_t slot);
     ValueMap referenceFor (const Preset&, bool compareWithFile) const;
+    static size_t contentsOf (const juce::File&);
     void takeStampOf (size_t slot);
     void checkFileOf (size_t slot);
 
@@ -131,6 +132,7 @@ private:
 
     // Of the file that each slot names, as it last compared with it.
     std::array<Stamp, 2> stamps;
+    std::array<size_t, 2> contents {};
     std::array<bool, 2> unreadable {};
 
     // Guarded by the lock, which the host's thread takes to save the state.
