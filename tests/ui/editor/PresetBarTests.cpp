@@ -645,6 +645,10 @@ TEST_F (Compare, TheMarkSeesAnotherWriterOfThePresetOnShowWithinASecond)
     addPreset ("Bass/Bass 02", 3.0f, "A new description.");
     later();
     EXPECT_EQ (barOnceChecked(), "Bass 02");
+
+    // A file that can no longer be read holds these settings no more.
+    file.replaceWithText ("not a preset");
+    EXPECT_EQ (barOnceChecked(), "Bass 02*");
 }
 
 TEST_F (Compare, ANewInstancesDefaultIsMarkedWhenAnotherWriterChangesOrDeletesIt)
