@@ -4,15 +4,32 @@
 #include "platform/Paths.h"
 #include "processor/PluginProcessor.h"
 #include "processor/storage/PresetFile.h"
+#include "processor/storage/XmlGuard.h"
 
-bool ABSlotManager::Preset::names (const juce::File& preset) const
+#include <string_view>
+
+juce::File ABSlotManager::Preset::namedFile() const
 {
-    if (file != juce::File())
-        return platform::samePath (file, preset);
+    if (file != juce::File() || missingFile != juce::File())
+        return file;
 
     // A new instance starts from the startup Default, which it knows by name alone.
     const auto startup = PresetFile::getDefaultPresetFile();
-    return name == startup.getFileNameWithoutExtension() && platform::samePath (preset, startup);
+    return name == startup.getFileNameWithoutExtension() ? startup : juce::File();
+}
+
+bool ABSlotManager::Preset::names (const juce::File& preset) const
+{
+    const auto named = namedFile();
+    return named != juce::File() && platform::samePath (named, preset);
+}
+
+ABSlotManager::Stamp ABSlotManager::Stamp::of (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return { file };
+
+    return { file, file.getSize(), platform::modificationTime (file) };
 }
 
 void ABSlotManager::seedBoth (const Preset& preset, bool compareWithFile)
@@ -21,6 +38,71 @@ void ABSlotManager::seedBoth (const Preset& preset, bool compareWithFile)
     filled.fill (true);
     valueMaps.fill (referenceFor (preset, compareWithFile));
     setBoth (preset);
+
+    for (size_t slot = 0; slot < stamps.size(); ++slot)
+        takeStampOf (slot);
+}
+
+size_t ABSlotManager::contentsOf (const juce::File& file)
+{
+    const auto bytes = PresetFile::readWholeFile (file);
+    return std::hash<std::string_view>() ({ static_cast<const char*> (bytes.getData()), bytes.getSize() });
+}
+
+void ABSlotManager::takeStampOf (size_t slot)
+{
+    const auto file = get ((int) slot).namedFile();
+    stamps[slot] = Stamp::of (file);
+    contents[slot] = contentsOf (file);
+    unreadable[slot] = false;
+}
+
+void ABSlotManager::checkFiles()
+{
+    for (size_t slot = 0; slot < stamps.size(); ++slot)
+        checkFileOf (slot);
+}
+
+void ABSlotManager::checkFileOf (size_t slot)
+{
+    const auto file = get ((int) slot).namedFile();
+    const auto now = Stamp::of (file);
+
+    if (file == juce::File() || now.size < 0)
+    {
+        // What comes back at that path is read before it counts as the same.
+        stamps[slot].size = -1;
+        return;
+    }
+
+    {
+        const juce::ScopedLock guard (lock);
+        presets[slot].deletedHere = juce::File();
+    }
+
+    // Renamed or moved here: the file is the one that it was.
+    if (stamps[slot].file != file)
+        return takeStampOf (slot);
+
+    if (std::exchange (stamps[slot], now) == now)
+        return;
+
+    // A new time alone, as from a copy of the same file, is no change.
+    const auto before = std::exchange (contents[slot], contentsOf (file));
+
+    if (contents[slot] == before)
+        return;
+
+    PresetRecord stored;
+    unreadable[slot] = ! PresetFile::read (file, stored);
+
+    if (unreadable[slot])
+        return;
+
+    // Bypass is no part of a preset's sound, so it stays as the slot had it.
+    for (const auto& [id, value] : owner.valuesOnceApplied (stored))
+        if (id != ParamIDs::bypass)
+            valueMaps[slot][id] = value;
 }
 
 ABSlotManager::ValueMap ABSlotManager::referenceFor (const Preset& preset, bool compareWithFile) const
@@ -54,17 +136,22 @@ void ABSlotManager::presetWritten (const juce::File& preset)
     const auto naming = slotsNaming (preset);
     const auto written = owner.getParameterValues();
     const auto mtime = platform::modificationTime (preset);
-    const juce::ScopedLock guard (lock);
 
-    for (size_t slot = 0; slot < presets.size(); ++slot)
+    for (size_t slot = 0; slot < naming.size(); ++slot)
     {
-        if (naming[slot])
+        if (! naming[slot])
+            continue;
+
+        valueMaps[slot] = written;
+
         {
-            valueMaps[slot] = written;
+            const juce::ScopedLock guard (lock);
 
             if (presets[slot].file != juce::File())
                 presets[slot].mtime = mtime;
         }
+
+        takeStampOf (slot);
     }
 }
 
@@ -85,11 +172,31 @@ std::array<bool, 2> ABSlotManager::whoKnows (const juce::File& preset) const
 void ABSlotManager::presetRewritten (const juce::File& preset, const std::array<bool, 2>& knewItBefore)
 {
     const auto mtime = platform::modificationTime (preset);
+
+    for (size_t slot = 0; slot < knewItBefore.size(); ++slot)
+    {
+        if (! knewItBefore[slot])
+            continue;
+
+        {
+            const juce::ScopedLock guard (lock);
+            presets[slot].mtime = mtime;
+        }
+
+        takeStampOf (slot);
+    }
+}
+
+void ABSlotManager::presetDeleted (const juce::File& item)
+{
+    const auto gone = [&item] (const juce::File& file)
+    { return file != juce::File() && (platform::samePath (file, item) || platform::isInside (file, item)); };
+
     const juce::ScopedLock guard (lock);
 
-    for (size_t slot = 0; slot < presets.size(); ++slot)
-        if (knewItBefore[slot])
-            presets[slot].mtime = mtime;
+    for (auto& preset : presets)
+        if (gone (preset.file))
+            preset.deletedHere = item;
 }
 
 void ABSlotManager::presetMoved (const juce::File& from, const juce::File& to)
@@ -103,7 +210,7 @@ void ABSlotManager::presetMoved (const juce::File& from, const juce::File& to)
             continue;
 
         if (platform::samePath (preset.file, from))
-            preset = { to.getFileNameWithoutExtension(), to, preset.mtime, {} };
+            preset = { to.getFileNameWithoutExtension(), to, preset.mtime, {}, {} };
         else if (platform::isInside (preset.file, from))
             preset.file =
                 to.getFullPathName() + preset.file.getFullPathName().substring (from.getFullPathName().length());
@@ -117,8 +224,14 @@ void ABSlotManager::copyActiveToOther()
     storeCurrentIn ((size_t) other);
     valueMaps[(size_t) other] = valueMaps[(size_t) getActive()];
 
-    const juce::ScopedLock guard (lock);
-    presets[(size_t) other] = presets[active];
+    {
+        const juce::ScopedLock guard (lock);
+        presets[(size_t) other] = presets[active];
+    }
+
+    stamps[(size_t) other] = stamps[(size_t) getActive()];
+    contents[(size_t) other] = contents[(size_t) getActive()];
+    unreadable[(size_t) other] = unreadable[(size_t) getActive()];
 }
 
 ABSlotManager::SwitchResult ABSlotManager::switchTo (int target)

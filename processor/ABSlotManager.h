@@ -31,8 +31,14 @@ public:
         /** A file that a restored state named but that was not there. */
         juce::File missingFile;
 
+        /** The file, or a folder that held it, that this instance moved to the Trash. */
+        juce::File deletedHere;
+
         /** The bar's name for it. */
         juce::String label() const { return name.isEmpty() ? "INIT" : name; }
+
+        /** The file that holds it: its own, or for the startup Default known by name alone, that preset's file. */
+        juce::File namedFile() const;
 
         bool names (const juce::File&) const;
     };
@@ -90,15 +96,44 @@ public:
     /** A file or folder was renamed or moved. */
     void presetMoved (const juce::File& from, const juce::File& to);
 
+    /** A file or folder was moved to the Trash here. */
+    void presetDeleted (const juce::File&);
+
+    /** Looks again at the file that each slot names, as the bar does once a second. A slot whose file was written by
+        somebody else compares with what the file now holds, or, when it cannot be read, counts as changed; its time
+        stays the one it loaded or saved, so that SAVE still refuses to write over a change that it has not seen. */
+    void checkFiles();
+
+    /** As the last look found it. */
+    bool isUnreadable (int slot) const { return unreadable[(size_t) juce::jlimit (0, 1, slot)]; }
+
 private:
+    /** A file as it was last looked at: its size is -1 while it is not there. */
+    struct Stamp
+    {
+        juce::File file;
+        juce::int64 size = -1, time = 0;
+
+        static Stamp of (const juce::File&);
+        bool operator== (const Stamp&) const = default;
+    };
+
     std::array<bool, 2> slotsNaming (const juce::File&) const;
     void storeCurrentIn (size_t slot);
     ValueMap referenceFor (const Preset&, bool compareWithFile) const;
+    static size_t contentsOf (const juce::File&);
+    void takeStampOf (size_t slot);
+    void checkFileOf (size_t slot);
 
     PluginProcessor& owner;
     juce::CriticalSection& lock;
     std::array<PresetRecord, 2> slots;
     std::array<bool, 2> filled {};
+
+    // Of the file that each slot names, as it last compared with it.
+    std::array<Stamp, 2> stamps;
+    std::array<size_t, 2> contents {};
+    std::array<bool, 2> unreadable {};
 
     // Guarded by the lock, which the host's thread takes to save the state.
     std::array<Preset, 2> presets;

@@ -36,7 +36,7 @@ PresetRecord PluginProcessor::captureStateWithoutBypass() const
 void PluginProcessor::applyPreset (const PresetRecord& record, const juce::String& name, const juce::File& preset)
 {
     applyValues (completed (record));
-    abSlots.seedBoth ({ name, preset, platform::modificationTime (preset), {} });
+    abSlots.seedBoth ({ name, preset, platform::modificationTime (preset), {}, {} });
 }
 
 PresetRecord PluginProcessor::completed (const PresetRecord& record) const
@@ -126,7 +126,7 @@ juce::String PluginProcessor::takeStartupMessage()
 
 void PluginProcessor::setLoadedPreset (const juce::File& file, const juce::String& name)
 {
-    abSlots.setShown ({ name, file, platform::modificationTime (file), {} });
+    abSlots.setShown ({ name, file, platform::modificationTime (file), {}, {} });
 }
 
 juce::String PluginProcessor::getLoadedPresetName() const

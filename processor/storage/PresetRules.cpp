@@ -185,16 +185,24 @@ SaveCheckResult checkSave (const juce::File& loadedFile, juce::int64 loadedTime,
     return saveAs ? checkSaveAs (loadedFile, folder, name) : checkOverwrite (loadedFile, loadedTime, name);
 }
 
-juce::String describeMissingLoaded (const juce::File& loadedFile)
+juce::String describeMissingLoaded (const juce::File& loadedFile, const juce::File& deletedHere)
 {
-    if (! loadedFile.getParentDirectory().isDirectory())
-        return "The folder that held the loaded preset was renamed, moved or deleted outside T519. "
-               "T519 does not guess which folder it became. Open the preset again, or use SAVE AS.";
+    const auto folderGone = ! loadedFile.getParentDirectory().isDirectory();
+    const auto byThisDelete =
+        deletedHere != juce::File() && ! deletedHere.exists()
+        && (folderGone ? platform::isInside (loadedFile, deletedHere) : platform::samePath (loadedFile, deletedHere));
+
+    if (folderGone)
+        return byThisDelete
+                   ? "The folder that held the loaded preset was deleted here (moved to the Trash). Use SAVE AS."
+                   : "The folder that held the loaded preset was renamed, moved or deleted outside T519. "
+                     "T519 does not guess which folder it became. Open the preset again, or use SAVE AS.";
 
     if (loadedFile.isDirectory())
         return "A folder now has the loaded preset's name. The preset file is gone. Use SAVE AS.";
 
-    return "The loaded preset's file is gone (moved or deleted outside T519). Use SAVE AS.";
+    return byThisDelete ? "The loaded preset was deleted here (moved to the Trash). Use SAVE AS."
+                        : "The loaded preset's file is gone (moved or deleted outside T519). Use SAVE AS.";
 }
 
 void countFolder (const juce::File& folder, int& presets, int& others)

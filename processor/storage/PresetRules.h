@@ -37,8 +37,9 @@ juce::String normaliseTagList (const juce::StringArray& tags);
 SaveCheckResult checkSave (const juce::File& loadedFile, juce::int64 loadedTime, const juce::File& folder, bool saveAs,
                            const juce::String& name);
 
-/** A sentence that says what became of a loaded preset whose file is gone. */
-juce::String describeMissingLoaded (const juce::File& loadedFile);
+/** A sentence that says what became of a loaded preset whose file is gone. `deletedHere` is the file, or a folder
+    that held it, that this instance moved to the Trash, if any. */
+juce::String describeMissingLoaded (const juce::File& loadedFile, const juce::File& deletedHere = {});
 
 /** Counts the files at any depth, hidden ones included, leaving out links. */
 void countFolder (const juce::File& folder, int& presets, int& others);

@@ -57,6 +57,11 @@ juce::String describeVanishedFolder (const juce::File& folder)
     return "The folder " + inQuotes (folder.getFileName()) + " is gone (renamed, moved or deleted outside T519).";
 }
 
+juce::String howToChangeTheStartupDefault()
+{
+    return juce::String ("right-click the list and choose \"") + saveAsStartupDefaultItem + "\"";
+}
+
 juce::String summaryLine (const juce::StringArray& tags, const juce::String& description)
 {
     const auto dot = dotBetween ("  ");

@@ -24,6 +24,12 @@ juce::String describePlace (const juce::File& folder, const juce::File& root);
 /** The first sentence about a folder that is no longer there. */
 juce::String describeVanishedFolder (const juce::File& folder);
 
+/** The item of a preset's menu that writes the startup Default, which is the way to change it. */
+inline constexpr auto saveAsStartupDefaultItem = "Save these settings as the startup default";
+
+/** Where to find that item, and the item itself in quotes. */
+juce::String howToChangeTheStartupDefault();
+
 inline constexpr auto starsInsideNotSaved = " The stars inside DID NOT FOLLOW: the favorites list could not be saved.";
 
 /** What follows a preset's name in the hint for its row. */

@@ -161,8 +161,10 @@ void KVBankBar::checkFile()
 {
     const auto isGone = [] (const juce::File& file) { return file != juce::File() && ! file.existsAsFile(); };
 
-    loadedFileGone = isGone (processor.getLoadedPresetFile());
-    const auto gone = loadedFileGone || isGone (processor.getMissingPresetFile());
+    processor.abSlots.checkFiles();
+    const auto shown = processor.abSlots.getShown();
+    loadedFileGone = isGone (shown.namedFile());
+    const auto gone = loadedFileGone || isGone (shown.missingFile);
 
     if (std::exchange (fileGone, gone) != gone)
         repaint();

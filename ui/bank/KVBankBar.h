@@ -30,7 +30,7 @@ public:
     /** True once the file of the preset that the bar names is found gone. Checked once a second. */
     bool isFileGone() const noexcept { return fileGone; }
 
-    /** The same, for a file that was loaded or saved here rather than named by a restored state. */
+    /** The same, for the file that the slot on show names rather than one named by a restored state. */
     bool isLoadedFileGone() const noexcept { return loadedFileGone; }
 
     /** A compact bar has no arrows, for a header that brings its own. */
@@ -46,7 +46,8 @@ public:
     void resized() override;
     void timerCallback() override { checkFile(); }
 
-    /** Sees whether the preset's file is still there. The timer does so once a second. */
+    /** Sees whether the file of each slot's preset is still there and still holds what the slot compares with. The
+        timer does so once a second. */
     void checkFile();
 
 private:

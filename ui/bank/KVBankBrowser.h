@@ -46,9 +46,6 @@ public:
     /** Loads the preset before (-1) or after (+1) the loaded one, whether the browser is open or not. */
     void step (int delta);
 
-    /** The name that stepping looks for when the loaded preset's file is not in the list. */
-    void setLoadedName (const juce::String& name) { loadedName = name; }
-
     /** The other A/B slot is on show now: the browser opens on its preset, and the arrows step from it. */
     void followShownSlot();
 
@@ -177,6 +174,9 @@ private:
     //== Loading and stepping: KVBankBrowserLoad.cpp ===================================================================
     void loadPresetAtRow (int row, bool closeAfter);
     void loadPreset (const juce::File& preset, bool closeAfter);
+
+    /** Loads it, or says nothing and returns false when it cannot be read. */
+    bool loadQuietly (const juce::File& preset);
     void adoptAsLoaded (const juce::File& preset);
     void revealLoadedPreset();
     void setSteppingContext (int row);
@@ -184,6 +184,9 @@ private:
 
     /** For a sentence that begins "Nothing to step through: ". */
     juce::String whyTheListIsEmpty() const;
+
+    /** Where the list that the arrows step through comes from, as "in this folder". */
+    juce::String whereTheListIs() const;
 
     //== What the operations share: KVBankBrowserChanges.cpp ===========================================================
     struct CarriedStars
@@ -298,7 +301,6 @@ private:
         or the save form closed. */
     juce::File pickedByUser;
 
-    juce::String loadedName { "INIT" };
     /** By the full path of the preset whose neighbours they are; "" for one known by its name alone. */
     std::map<juce::String, bank::SteppingContext> steppingContexts;
 

@@ -21,6 +21,7 @@ KVBankBrowser::CarriedStars KVBankBrowser::followMove (const juce::File& from, c
 bool KVBankBrowser::followDelete (const juce::File& item)
 {
     // A slot that named a preset here keeps naming it, so that its bar says it is gone and SAVE refuses.
+    processor.abSlots.presetDeleted (item);
     markGone (item);
 
     juce::String failure;

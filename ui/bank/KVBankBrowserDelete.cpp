@@ -35,8 +35,8 @@ void KVBankBrowser::doDelete()
         if (hasFolderTarget ("delete"))
             deleteFolder (selectedFolder);
     }
-    else if (hasPresetTarget ("delete",
-                              "cannot be deleted here. Save over it to change what a new instance starts with."))
+    else if (hasPresetTarget ("delete", "cannot be deleted here. To change what a new instance starts with, "
+                                            + bank::howToChangeTheStartupDefault() + "."))
     {
         const auto preset = selectedPreset();
         confirm ("Delete " + bank::quotedNameOf (preset) + "?", [this, preset] { deletePresetConfirmed (preset); });

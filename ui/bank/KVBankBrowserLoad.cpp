@@ -11,10 +11,19 @@ void KVBankBrowser::loadPresetAtRow (int row, bool closeAfter)
 
 void KVBankBrowser::loadPreset (const juce::File& preset, bool closeAfter)
 {
+    if (! loadQuietly (preset))
+        return showStatus (unreadableMessage (preset, "nothing was loaded"));
+
+    if (closeAfter)
+        setOpen (false);
+}
+
+bool KVBankBrowser::loadQuietly (const juce::File& preset)
+{
     PresetRecord record;
 
     if (! PresetFile::read (preset, record))
-        return showStatus (unreadableMessage (preset, "nothing was loaded"));
+        return false;
 
     processor.applyPreset (record, bank::nameOf (preset), preset);
     adoptAsLoaded (preset);
@@ -22,20 +31,19 @@ void KVBankBrowser::loadPreset (const juce::File& preset, bool closeAfter)
     if (record.note.isNotEmpty())
         juce::NullCheckedInvocation::invoke (onMessage, record.note);
 
-    if (closeAfter)
-        setOpen (false);
+    return true;
 }
 
 void KVBankBrowser::adoptAsLoaded (const juce::File& preset)
 {
-    loadedName = bank::nameOf (preset);
-    processor.setLoadedPreset (preset, loadedName);
+    const auto name = bank::nameOf (preset);
+    processor.setLoadedPreset (preset, name);
 
     if (selectPresetByPath (preset))
         setSteppingContext (presetList.getSelectedRow());
 
     hideSavePanel();
-    juce::NullCheckedInvocation::invoke (onPresetLoaded, loadedName);
+    juce::NullCheckedInvocation::invoke (onPresetLoaded, name);
 }
 
 void KVBankBrowser::revealLoadedPreset()
@@ -52,7 +60,6 @@ void KVBankBrowser::revealLoadedPreset()
 
 void KVBankBrowser::followShownSlot()
 {
-    loadedName = processor.abSlots.getShown().label();
     revealLoadedPreset();
 }
 
@@ -67,18 +74,55 @@ void KVBankBrowser::step (int delta)
     if (presets.isEmpty())
         return showStatus ("Nothing to step through: " + whyTheListIsEmpty());
 
-    // From the preset that the bar names for the slot on show, which a save on the other slot did not move.
-    const auto loaded = processor.getLoadedPresetFile();
-    const auto current = bank::findLoadedRow (presets, loaded, loadedName);
+    // From the preset that the slot on show names, which a save on the other slot did not move.
+    const auto shown = processor.abSlots.getShown();
+    const auto isShown = [&shown] (const juce::File& preset) { return shown.names (preset); };
+    const auto current = bank::findShownRow (presets, isShown);
 
     if (current >= 0)
         setSteppingContext (current);
 
-    const auto context = steppingContexts.find (loaded.getFullPathName());
-    loadPresetAtRow (bank::rowAfterStep (presets, current, delta,
-                                         context == steppingContexts.end() ? bank::SteppingContext() : context->second,
-                                         steppingContextKey()),
-                     false);
+    const auto context = steppingContexts.find (shown.file.getFullPathName());
+    auto row = bank::rowAfterStep (presets, current, delta,
+                                   context == steppingContexts.end() ? bank::SteppingContext() : context->second,
+                                   steppingContextKey());
+
+    // A file that cannot be read is passed over, and reloading the preset on show would only throw its edits away.
+    juce::StringArray passedOver;
+    const auto passedOverText = [&passedOver]
+    {
+        return passedOver.isEmpty() ? juce::String()
+                                    : " Passed over " + passedOver.joinIntoString (", ") + ", which could not be read.";
+    };
+
+    for (int tries = 0; tries < presets.size(); ++tries, row = juce::negativeAwareModulo (row + delta, presets.size()))
+    {
+        const auto preset = presets[row];
+
+        if (isShown (preset))
+            return showStatus ("There is no other preset to step to " + whereTheListIs() + "; nothing was changed."
+                               + passedOverText());
+
+        if (loadQuietly (preset))
+        {
+            if (! passedOver.isEmpty())
+                showStatus (passedOverText().trimStart());
+
+            return;
+        }
+
+        passedOver.add (preset.getFileName());
+    }
+
+    showStatus ("Nothing was loaded: no preset " + whereTheListIs() + " could be read." + passedOverText());
+}
+
+juce::String KVBankBrowser::whereTheListIs() const
+{
+    if (viewMode == ViewMode::folder)
+        return "in this folder";
+
+    return viewMode == ViewMode::favourites ? "in " + viewName() : "among the search results";
 }
 
 juce::String KVBankBrowser::whyTheListIsEmpty() const

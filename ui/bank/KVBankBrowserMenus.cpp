@@ -95,7 +95,7 @@ InlineMenu::Page KVBankBrowser::buildFileMenu (const juce::File& preset) const
              InlineMenu::makeItem (FileMenu::tags, "Tags", hasPreset),
              InlineMenu::makeItem (FileMenu::remove, "Delete", hasPreset),
              InlineMenu::makeSeparator(),
-             InlineMenu::makeItem (FileMenu::saveAsDefault, "Save these settings as the startup default"),
+             InlineMenu::makeItem (FileMenu::saveAsDefault, bank::saveAsStartupDefaultItem),
              InlineMenu::makeSeparator(),
              InlineMenu::makeItem (FileMenu::reveal, "Reveal in Finder") };
 }

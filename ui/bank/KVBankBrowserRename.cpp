@@ -111,9 +111,7 @@ void KVBankBrowser::renameConfirmed (const juce::File& preset, juce::int64 mtime
                            + ". Something took that name just now, or the folder refused the write. "
                              "Nothing was renamed.");
 
-    const auto loaded = processor.getLoadedPresetFile();
-    const auto isShownInBar =
-        loaded == juce::File() ? loadedName == bank::nameOf (preset) : platform::samePath (loaded, preset);
+    const auto isShownInBar = processor.abSlots.getShown().names (preset);
 
     const auto stars = followMove (preset, target);
     auto sentence = "Renamed to " + name;
@@ -126,10 +124,7 @@ void KVBankBrowser::renameConfirmed (const juce::File& preset, juce::int64 mtime
         sentence += " Its star DID NOT FOLLOW: the favorites list could not be saved.";
 
     if (isShownInBar)
-    {
-        loadedName = name;
         juce::NullCheckedInvocation::invoke (onPresetNameChanged, name);
-    }
 
     reportChange (sentence);
     selectPresetByPath (target);

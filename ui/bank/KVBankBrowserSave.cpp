@@ -32,13 +32,14 @@ void KVBankBrowser::doSave (bool saveAs)
         return;
     }
 
-    const auto loaded = processor.getLoadedPresetFile();
+    const auto shown = processor.abSlots.getShown();
+    const auto loaded = shown.file;
 
     if (loaded == juce::File())
         return showStatus ("Nothing loaded to overwrite. Use SAVE AS (or load a preset first).");
 
     if (! loaded.existsAsFile())
-        return showStatus (PresetRules::describeMissingLoaded (loaded));
+        return showStatus (PresetRules::describeMissingLoaded (loaded, shown.deletedHere));
 
     PresetRecord stored;
     PresetFile::read (loaded, stored);
@@ -159,8 +160,9 @@ void KVBankBrowser::saveStartupDefault()
         return showStatus ("Could not write the startup default.");
 
     processor.abSlots.presetWritten (file);
-    reportChange ("Saved as the startup default (in the bank root); every new insert of T519 starts here. "
-                  "Save over it again to change it.");
+    reportChange ("Saved as the startup default (in the bank root); every new insert of T519 starts here. To change "
+                  "it again, "
+                  + bank::howToChangeTheStartupDefault() + ".");
     selectFolder (folders.getFirst());
     selectPresetByPath (file);
 }

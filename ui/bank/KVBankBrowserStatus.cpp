@@ -130,8 +130,9 @@ juce::String KVBankBrowser::controlHint() const
           "Click to load; double-click to load and close. Click the star to add a favorite. Right-click for more." },
         { newFolderButton, true, "Creates a folder inside the selected folder." },
         { saveButton, true,
-          "Overwrites the preset you loaded, in its own folder, keeping its name and description. "
-          "Nothing loaded? Use SAVE AS." },
+          "Opens a form for the preset you loaded, with its description and tags filled in, ready to type. OK "
+          "writes the settings into it, under its own name and folder, with the description and tags as you leave "
+          "them. Nothing loaded? Use SAVE AS." },
         { saveAsButton, true, "Names a new preset." },
         { renameButton, renameAimsAtFolder(),
           "Renames the FOLDER highlighted on the left, because that is what you clicked last. "

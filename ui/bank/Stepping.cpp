@@ -1,8 +1,6 @@
 #include "ui/bank/Stepping.h"
 
-#include "processor/storage/Text.h"
 #include "ui/bank/BankListing.h"
-#include "ui/bank/BankText.h"
 
 namespace bank
 {
@@ -19,15 +17,11 @@ SteppingContext neighboursOf (const juce::Array<juce::File>& rows, int row, cons
     return { rows[wrapped (row - 1, rows)], rows[wrapped (row + 1, rows)], listKey };
 }
 
-int findLoadedRow (const juce::Array<juce::File>& rows, const juce::File& loadedFile, const juce::String& loadedName)
+int findShownRow (const juce::Array<juce::File>& rows, const std::function<bool (const juce::File&)>& isShown)
 {
-    if (const auto row = indexOfPath (rows, loadedFile); row >= 0)
-        return row;
-
-    if (const auto name = sanitiseSingleLine (loadedName); name.isNotEmpty())
-        for (auto row = rows.size(); --row >= 0;)
-            if (sanitiseSingleLine (nameOf (rows[row])) == name)
-                return row;
+    for (auto row = rows.size(); --row >= 0;)
+        if (isShown (rows[row]))
+            return row;
 
     return -1;
 }

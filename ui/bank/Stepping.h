@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 namespace bank
 {
 /** The neighbours of the row loaded last, by which stepping carries on after that row has left the list. */
@@ -16,8 +18,8 @@ struct SteppingContext
 /** The list wraps round. The row must be in it. */
 SteppingContext neighboursOf (const juce::Array<juce::File>& rows, int row, const juce::String& listKey);
 
-/** The loaded preset's row, by its file or else by its name, or -1. */
-int findLoadedRow (const juce::Array<juce::File>& rows, const juce::File& loadedFile, const juce::String& loadedName);
+/** The last row that is the preset on show, or -1. */
+int findShownRow (const juce::Array<juce::File>& rows, const std::function<bool (const juce::File&)>& isShown);
 
 /** The row that a step of -1 or +1 leads to in a list that is not empty. `currentRow` may be -1. */
 int rowAfterStep (const juce::Array<juce::File>& rows, int currentRow, int delta, const SteppingContext&,

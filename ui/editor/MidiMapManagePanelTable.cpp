@@ -75,6 +75,9 @@ void MidiMapManagePanel::refresh()
     const auto before = rows;
     reloadRows();
 
+    // Clear All would have nothing to ask about.
+    clearAllButton.setEnabled (! rows.empty());
+
     if (rows != before)
         applyFilter();
 }

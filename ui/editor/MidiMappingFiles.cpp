@@ -1,6 +1,7 @@
 #include "ui/editor/MidiMappingFiles.h"
 
 #include "platform/Paths.h"
+#include "processor/storage/Text.h"
 
 namespace MidiMappingFiles
 {
@@ -55,6 +56,12 @@ juce::String save (const MidiLearnMap& map, const juce::File& file)
     return unless (map.saveToFile (fileToSave (file)), notSaved);
 }
 
+juce::String countOf (const MidiLearnMap& map)
+{
+    const auto count = (int) map.getMappings().size();
+    return (count == 0 ? juce::String ("no") : juce::String (count)) + (count == 1 ? " mapping" : " mappings");
+}
+
 juce::String load (MidiLearnMap& map, const juce::File& file)
 {
     if (! map.loadFromFile (file))
@@ -65,8 +72,9 @@ juce::String load (MidiLearnMap& map, const juce::File& file)
     if (const auto failure = storedOrSaid (map, map.saveCurrentIfDirty()); failure.isNotEmpty() || leftOut == 0)
         return failure;
 
-    return "MIDI - loaded, but " + juce::String (leftOut) + (leftOut == 1 ? " entry" : " entries")
-           + " of that file could not be used and " + (leftOut == 1 ? "was" : "were") + " left out.";
+    return "MIDI - loaded " + countOf (map) + " from " + inQuotes (file.getFileName()) + ", but "
+           + juce::String (leftOut) + (leftOut == 1 ? " entry" : " entries") + " of that file could not be used and "
+           + (leftOut == 1 ? "was" : "were") + " left out.";
 }
 
 juce::String setAsDefault (const MidiLearnMap& map)

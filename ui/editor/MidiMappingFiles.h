@@ -11,7 +11,11 @@ juce::File fileToSave (const juce::File&);
 
 juce::String save (const MidiLearnMap&, const juce::File&);
 
-/** The file's mappings also become the ones that new instances start with. */
+/** "no mappings", "1 mapping", "2 mappings": as many as the map holds. */
+juce::String countOf (const MidiLearnMap&);
+
+/** The file's mappings also become the ones that new instances start with. What was left out of the file is said
+    after how many mappings it brought. */
 juce::String load (MidiLearnMap&, const juce::File&);
 
 juce::String setAsDefault (const MidiLearnMap&);

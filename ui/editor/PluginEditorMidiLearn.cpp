@@ -12,8 +12,7 @@ constexpr auto defaultCleared = "MIDI - deleted the default mappings.";
 /** "4 mappings", "1 mapping" or "no mappings", as many as a file written now holds. */
 juce::String countOf (const MidiLearnMap& map)
 {
-    const auto count = (int) map.getMappings().size();
-    return (count == 0 ? juce::String ("no") : juce::String (count)) + (count == 1 ? " mapping" : " mappings");
+    return MidiMappingFiles::countOf (map);
 }
 } // namespace
 
@@ -189,7 +188,9 @@ void PluginEditor::saveMidiMappings (const juce::File& chosen)
 
 void PluginEditor::loadMidiMappings (const juce::File& file)
 {
-    reportMidiFailure (MidiMappingFiles::load (processor.midiLearnMap, file));
+    auto& map = processor.midiLearnMap;
+    const auto outcome = MidiMappingFiles::load (map, file);
+    reportMidiOutcome (outcome, "MIDI - loaded " + countOf (map) + " from " + inQuotes (file.getFileName()) + ".");
 
     if (midiPanel != nullptr)
         midiPanel->refresh();

@@ -25,7 +25,6 @@ void PluginEditor::addBank()
     bankBrowser.onPresetLoaded = [this] (const juce::String& name) { handlePresetLoaded (name); };
     bankBrowser.onPresetNameChanged = [this] (const juce::String& name) { handlePresetRenamed (name); };
     bankBrowser.onMessage = [this] (const juce::String& text) { showHelpMessage (text, HoldMs::important); };
-    bankBrowser.setLoadedName (shownPresetName());
     bankBrowser.isStepControlAt = [this] (juce::Point<int> position)
     {
         const auto isOn = [position] (const HeadIcon* icon)
@@ -58,7 +57,6 @@ void PluginEditor::handlePresetLoaded (const juce::String& name)
 void PluginEditor::handlePresetRenamed (const juce::String& name)
 {
     processor.abSlots.nameShown (name);
-    bankBrowser.setLoadedName (name);
     updatePresetBar();
 }
 
@@ -75,9 +73,9 @@ void PluginEditor::updatePresetBar()
         return id != ParamIDs::dumpInfo && ! compat::exactlyEqual (processor.getParameterValue (id), loadedValue);
     };
 
-    // Settings whose preset was deleted are stored nowhere.
+    // Settings whose preset was deleted, or now cannot be read, are stored nowhere.
     bankBar.setPresetName (shownPresetName());
-    bankBar.setModified (bankBar.isLoadedFileGone()
+    bankBar.setModified (bankBar.isLoadedFileGone() || processor.abSlots.isUnreadable (processor.abSlots.getActive())
                          || std::any_of (loadedValues().begin(), loadedValues().end(), hasMoved));
 }
 

@@ -145,7 +145,6 @@ void PluginEditor::followStateLoad()
 
     // The window keeps its size, so the restored width is put right. The bar follows the reseeded slots by itself.
     storeWidthInProcessor();
-    bankBrowser.setLoadedName (processor.getLoadedPresetName());
     bankBrowser.hideSavePanel();
     bankBar.checkFile();
 }

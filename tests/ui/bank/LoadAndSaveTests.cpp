@@ -44,7 +44,7 @@ TEST_F (Browser, StepsRoundTheListAndCarriesOnWhereAPresetWas)
     putPreset ("Set/B");
     EXPECT_EQ (after (1), "B");
     pick ("All");
-    EXPECT_EQ (after (-1), "Default") << "from the row of the same name";
+    EXPECT_EQ (after (-1), "B") << "from the end, as no row of the root is the preset on show";
 
     pick ("Empty");
     browser.step (1);
@@ -263,6 +263,62 @@ TEST_F (Browser, TheTagMenuOffersTwelveTagsAndRespectsTheLimitOnDisk)
     clickButton ("TAGS");
     putPreset ("Own", { .tags = "a,b,c,d,e,f,g,h,i,j,k,l" });
     expectRefusal ([&] { choose ("Zed  (2)"); }, "That is 13 tags; the limit is 12.");
+}
+TEST_F (Browser, TheArrowsStepPastAPresetThatCannotBeReadAndSayWhich)
+{
+    for (const auto* name : { "Beta", "Set/P1", "Set/P3", "Alone/Only" })
+        putPreset (name);
+
+    for (const auto* junk : { "Broken", "Set/P2", "Alone/Junk" })
+        putFile (preset (junk), "not a preset");
+
+    const auto after = [this] (int delta) { return helpText = {}, browser.step (delta), barName; };
+    const auto pick = [this] (const char* name) { open(), click (category (name)), clickButton ("CLOSE"); };
+    const auto passedOver = [this] (const char* file)
+    { return testing::HasSubstr (("Passed over " + juce::String (file)).toStdString()); };
+
+    open();
+    click (row ("Beta"));
+    clickButton ("CLOSE");
+    EXPECT_EQ (after (1), "Default");
+    EXPECT_THAT (helpText.toStdString(), passedOver ("Broken.T519Preset"));
+    EXPECT_EQ (after (-1), "Beta");
+    EXPECT_THAT (helpText.toStdString(), passedOver ("Broken.T519Preset"));
+
+    pick ("Set");
+    EXPECT_EQ (after (1), "P1");
+    EXPECT_EQ (after (1), "P3");
+    EXPECT_THAT (helpText.toStdString(), passedOver ("P2.T519Preset"));
+    EXPECT_EQ (after (-1), "P1");
+    EXPECT_THAT (helpText.toStdString(), passedOver ("P2.T519Preset"));
+    EXPECT_EQ (after (-1), "P3");
+    EXPECT_EQ (helpText, "");
+
+    pick ("Alone");
+    EXPECT_EQ (after (1), "Only");
+    EXPECT_EQ (after (1), "Only");
+    EXPECT_THAT (helpText.toStdString(), testing::HasSubstr ("no other preset to step to"));
+    EXPECT_THAT (helpText.toStdString(), passedOver ("Junk.T519Preset"));
+}
+
+TEST_F (Browser, TheHintOfSaveSaysWhatItsFormWrites)
+{
+    putPreset ("Lead 01", { .note = "bright", .tags = "lead" });
+    open();
+    click (row ("Lead 01"));
+    window.moveTo (findButton (browser, "SAVE"));
+    tick();
+    const auto hint = strip().toStdString();
+
+    clickButton ("SAVE");
+    EXPECT_EQ (fieldText ("description"), "bright");
+    fill ("description", "edited in SAVE");
+    clickButton ("OK");
+    EXPECT_EQ (stored ("Lead 01"), "3|edited in SAVE|lead");
+
+    EXPECT_THAT (hint, testing::Not (testing::HasSubstr ("keeping its name and description")));
+    EXPECT_THAT (hint, testing::HasSubstr ("description and tags filled in"));
+    EXPECT_THAT (hint, testing::HasSubstr ("as you leave them"));
 }
 } // namespace
 } // namespace test

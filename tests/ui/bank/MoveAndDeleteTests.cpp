@@ -1,4 +1,5 @@
 #include "tests/ui/bank/BrowserUser.h"
+#include "ui/bank/KVBankBar.h"
 
 namespace test
 {
@@ -164,6 +165,46 @@ TEST_F (Browser, WhatVanishesMeanwhileIsReportedAndNothingElseIsDeleted)
     expectOkRefused ("The folder \"Sub\" is gone (renamed, moved or deleted outside T519). It was NOT moved to the "
                      "Trash, and no stars were changed.");
     EXPECT_EQ (rows(), "Default");
+}
+TEST_F (Browser, SaveSaysWhetherThePresetOnShowWasDeletedHereOrOutside)
+{
+    const std::tuple<const char*, std::function<void()>, juce::String> cases[] {
+        { "the preset here", [this] { clickButton ("DELETE"), clickButton ("OK"); },
+          "The loaded preset was deleted here (moved to the Trash). Use SAVE AS." },
+        { "its folder here", [this] { click (category ("Sub")), clickButton ("DELETE"), clickButton ("OK"); },
+          "The folder that held the loaded preset was deleted here (moved to the Trash). Use SAVE AS." },
+        { "the preset outside", [] { preset ("Sub/A").deleteFile(); },
+          "The loaded preset's file is gone (moved or deleted outside T519). Use SAVE AS." },
+        { "its folder outside", [] { folder ("Sub").deleteRecursively(); },
+          "The folder that held the loaded preset was renamed, moved or deleted outside T519. T519 does not guess "
+          "which folder it became. Open the preset again, or use SAVE AS." },
+    };
+
+    for (const auto& [what, remove, sentence] : cases)
+    {
+        SCOPED_TRACE (what);
+        putPreset ("Sub/A");
+        putPreset ("Sub/B");
+        open();
+        click (category ("Sub"));
+        click (row ("A"));
+        remove();
+        rescan();
+        expectRefusal ([&] { clickButton ("SAVE"); }, sentence);
+        press (juce::KeyPress::escapeKey);
+    }
+
+    // Put back and deleted again from outside, it was not deleted here.
+    putPreset ("Sub/A");
+    open();
+    click (category ("Sub"));
+    click (row ("A"));
+    clickButton ("DELETE");
+    clickButton ("OK");
+    putPreset ("Sub/A");
+    KVBankBar (processor).timerCallback();
+    preset ("Sub/A").deleteFile();
+    expectRefusal ([&] { clickButton ("SAVE"); }, std::get<2> (cases[2]));
 }
 } // namespace
 } // namespace test

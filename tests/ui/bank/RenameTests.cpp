@@ -238,8 +238,8 @@ TEST_F (Browser, NeitherTheBankNorAViewNorTheDefaultIsRenamedOrDeleted)
     click (row ("Default"));
     refused ("RENAME",
              "\"Default\" is the startup preset and cannot be renamed. Every new instance looks for it by that name.");
-    refused ("DELETE", "\"Default\" is the startup preset and cannot be deleted here. Save over it to change what a "
-                       "new instance starts with.");
+    refused ("DELETE", "\"Default\" is the startup preset and cannot be deleted here. To change what a new instance "
+                       "starts with, right-click the list and choose \"Save these settings as the startup default\".");
 
     click (category ("Favorites"));
     refused ("DELETE", "Favorites is a view, not a folder. Click a preset to delete it, or pick a folder on the left.");

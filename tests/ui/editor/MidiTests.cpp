@@ -100,14 +100,14 @@ TEST_F (MidiLearn, SavingAddsTheExtensionAndKeepsTheRestOfTheName)
     for (auto* name : { "Set 1", "Set 1.2", "Set 2.t519midi" })
         editor->saveMidiMappings (scratch().getChildFile (name));
 
+    EXPECT_EQ (stripText(), "MIDI - saved 4 mappings to \"Set 2.t519midi\".");
+
     for (auto* name : { "Set 1.t519midi", "Set 1.2.t519midi", "Set 2.t519midi" })
     {
         map.clearAll();
         editor->loadMidiMappings (scratch().getChildFile (name));
         EXPECT_EQ (map.getMappings().size(), 4u) << name;
     }
-
-    EXPECT_EQ (stripText(), "MIDI - saved 4 mappings to \"Set 2.t519midi\".");
 
     // Without its spaces, nothing is left of this name.
     expectMessage ("MIDI - a mapping file needs a name. Nothing was saved.", 4000,
@@ -285,9 +285,12 @@ TEST_F (MidiLearn, SaysHowManyEntriesOfALoadedFileWereLeftOut)
     file.replaceWithText (R"(<T519MIDIMAP><map cc="300" param="kv_t519_drive_s"/><map cc="7" param="kv_t519_sag_s"/>
         <map cc="9" param="kv_t519_unknown"/></T519MIDIMAP>)");
 
-    expectMessage ("MIDI - loaded, but 2 entries of that file could not be used and were left out.", 4000,
-                   [&] { editor->loadMidiMappings (file); });
+    expectMessage ("MIDI - loaded 1 mapping from \"Odd.t519midi\", but 2 entries of that file could not be used and "
+                   "were left out.",
+                   4000, [&] { editor->loadMidiMappings (file); });
     EXPECT_EQ (map.getControllerFor (ParamIDs::sag), 7);
+
+    expectMessage ("MIDI - loaded 4 mappings from \"Four.t519midi\".", 1500, [&] { loadFourMappings(); });
 }
 
 TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
@@ -458,6 +461,19 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
     EXPECT_ANY_THROW (button ("Delete"));
 }
 
+TEST_F (MappingManager, ClearAllIsOfferedOnlyWhileThereAreMappings)
+{
+    EXPECT_TRUE (button ("Clear All").isEnabled());
+    window->click (button ("Clear All"));
+    window->click (button ("Delete"));
+    EXPECT_FALSE (button ("Clear All").isEnabled());
+
+    map.arm (ParamIDs::mix);
+    map.handleController (9, 0);
+    panel().tick (now());
+    EXPECT_TRUE (button ("Clear All").isEnabled());
+}
+
 TEST_F (MappingManager, TheRestOfTheDoubleClickThatOpenedItReachesNoneOfItsButtonsOrCells)
 {
     const std::function<TestWindow::Spot()> secondPresses[] {
@@ -605,6 +621,9 @@ TEST_F (MappingManager, SaysWhatItsButtonsDidOrWhyNotSinceItCoversTheStrip)
         action();
         return message.isShowing() ? message.getText() : juce::String();
     };
+
+    // As its Load... dialog does with the file that was chosen.
+    EXPECT_EQ (sentenceAfter ([this] { loadFourMappings(); }), "MIDI - loaded 4 mappings from \"Four.t519midi\".");
 
     EXPECT_EQ (sentenceAfter ([this] { window->click (button ("Set As Default")); }),
                "MIDI - saved 4 mappings as the default.");

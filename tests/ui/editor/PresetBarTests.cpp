@@ -332,8 +332,8 @@ TEST_F (Compare, ADeletedPresetIsMarkedAndSaveSaysItIsGone)
 
     openBrowser();
     clickInBrowser ("SAVE");
-    EXPECT_EQ (browser().getStripText(), PresetRules::describeMissingLoaded (
-                                             bank().getChildFile ("Bass/Bass 02" + juce::String (kPresetExtension))));
+    const auto deleted = bank().getChildFile ("Bass/Bass 02" + juce::String (kPresetExtension));
+    EXPECT_EQ (browser().getStripText(), PresetRules::describeMissingLoaded (deleted, deleted));
 
     // Nor does SAVE AS take the name for that of the loaded preset, which is no longer there.
     clickInBrowser ("SAVE AS");
@@ -564,5 +564,160 @@ TEST_F (Compare, ARestoreBringsItsNameAndClearsTheDotWhateverTheEditorIsDoing)
         EXPECT_EQ (barAfterTick(), "Echo");
     }
 }
+TEST_F (Compare, OnlyThePresetOnShowIsTakenForItWhateverItsName)
+{
+    for (const auto* path : { "Bass/Default", "Bass/Hat", "Bass/Snare" })
+        addPreset (path, 5.0f);
+
+    // A new instance shows the root's Default: renaming its namesake in Bass is no rename of it.
+    openBrowser();
+    clickRow ("cats", "Bass");
+    window->rightClick (row ("files", "Default"));
+    window->click (findMenuItem (*editor, "Rename..."));
+    type ("name", "Kick");
+    clickInBrowser ("OK");
+    clickInBrowser ("CLOSE");
+    EXPECT_EQ (barAfterTick(), "Default");
+    EXPECT_NEAR (get (ParamIDs::drive), 0.0f, 0.001f);
+
+    // Nor is a row of that name where to step from: no row of Bass is on show, so the arrow starts at its top.
+    addPreset ("Bass/Default", 5.0f);
+    openBrowser();
+    clickRow ("cats", "All");
+    clickRow ("cats", "Bass");
+    clickInBrowser ("CLOSE");
+    step (1);
+    EXPECT_EQ (barAfterTick(), "Default");
+    EXPECT_NEAR (get (ParamIDs::drive), 5.0f, 0.001f);
+    step (1);
+    EXPECT_EQ (barAfterTick(), "Hat");
+}
+
+TEST_F (Compare, TheMarkSeesAnotherWriterOfThePresetOnShowWithinASecond)
+{
+    addBank();
+    addPreset ("Fx/Loud", 8.0f);
+    const auto file = bank().getChildFile ("Bass/Bass 02" + juce::String (kPresetExtension));
+    const auto loud = bank().getChildFile ("Fx/Loud" + juce::String (kPresetExtension));
+    const auto later = [&file]
+    { file.setLastModificationTime (juce::Time::getCurrentTime() + juce::RelativeTime::minutes (1)); };
+
+    const std::pair<const char*, std::function<void()>> writes[] {
+        { "another instance saves it", [&] { addPreset ("Bass/Bass 02", 8.0f), later(); } },
+        { "cp puts another over it", [&] { loud.copyFileTo (file), later(); } },
+        { "it is moved away and another put at its path",
+          [&]
+          {
+              ASSERT_TRUE (file.moveFileTo (file.getSiblingFile ("Moved away")));
+              loud.copyFileTo (file), later();
+          } },
+    };
+
+    for (const auto& [what, write] : writes)
+    {
+        SCOPED_TRACE (what);
+        addPreset ("Bass/Bass 02", 3.0f);
+        load ("Bass", "Bass 02");
+        EXPECT_EQ (barOnceChecked(), "Bass 02");
+
+        write();
+        EXPECT_EQ (barOnceChecked(), "Bass 02*");
+        switchSlot();
+        EXPECT_EQ (barOnceChecked(), "Bass 02*");
+
+        // Settings like the file's are no change, and SAVE still will not write over what it has not seen.
+        set (ParamIDs::drive, 8.0f);
+        EXPECT_EQ (barOnceChecked(), "Bass 02");
+        openBrowser();
+        clickInBrowser ("SAVE");
+        clickInBrowser ("OK");
+        EXPECT_THAT (browser().getStripText().toStdString(), testing::HasSubstr ("Changed on disk"));
+        clickInBrowser ("CANCEL");
+        clickInBrowser ("CLOSE");
+        switchSlot();
+    }
+
+    // A new time alone, or the same settings written again, is no change.
+    addPreset ("Bass/Bass 02", 3.0f);
+    load ("Bass", "Bass 02");
+    later();
+    EXPECT_EQ (barOnceChecked(), "Bass 02");
+    addPreset ("Bass/Bass 02", 3.0f, "A new description.");
+    later();
+    EXPECT_EQ (barOnceChecked(), "Bass 02");
+
+    // A file that can no longer be read holds these settings no more.
+    file.replaceWithText ("not a preset");
+    EXPECT_EQ (barOnceChecked(), "Bass 02*");
+}
+
+TEST_F (Compare, ANewInstancesDefaultIsMarkedWhenAnotherWriterChangesOrDeletesIt)
+{
+    EXPECT_EQ (barOnceChecked(), "Default");
+
+    auto record = processor.capturePreset ("Default", {});
+    record.values[ParamIDs::drive] = 8.0f;
+    ASSERT_TRUE (PresetFile::write (PresetFile::getDefaultPresetFile(), record));
+    PresetFile::getDefaultPresetFile().setLastModificationTime (juce::Time::getCurrentTime()
+                                                                + juce::RelativeTime::minutes (1));
+    EXPECT_EQ (barOnceChecked(), "Default*");
+
+    ASSERT_TRUE (PresetFile::getDefaultPresetFile().deleteFile());
+    EXPECT_EQ (barOnceChecked(), "Default*");
+    EXPECT_EQ (bar().getShownText(), "Default (deleted)");
+}
+
+TEST_F (Compare, AnArrowThatWouldLandOnThePresetOnShowKeepsTheEdits)
+{
+    // On a new instance, and once Default was loaded from the browser; from either slot.
+    for (const auto loaded : { false, true })
+    {
+        if (loaded)
+            load ("All", "Default");
+
+        for (int slot = 0; slot < 2; ++slot, switchSlot())
+        {
+            SCOPED_TRACE (juce::String (loaded ? "loaded " : "new ") + (slot == 0 ? "A" : "B"));
+            set (ParamIDs::drive, -20.0f);
+
+            for (const auto delta : { 1, -1 })
+            {
+                step (delta);
+                EXPECT_NEAR (get (ParamIDs::drive), -20.0f, 0.001f);
+                EXPECT_EQ (barAfterTick(), "Default*");
+                EXPECT_THAT (stripText(), testing::HasSubstr ("no other preset to step to"));
+            }
+        }
+    }
+}
+
+TEST_F (Compare, OnANewInstanceEveryWordOnChangingTheStartupDefaultNamesAWayThatWorks)
+{
+    set (ParamIDs::drive, 10.0f);
+    openBrowser();
+    window->rightClick ({ findChild<BrowserListBox> (browser(), "files"), 40, 10 });
+    window->click (findMenuItem (*editor, "Save these settings as the startup default"));
+    const auto afterSaving = browser().getStripText();
+
+    // The row is selected, not loaded.
+    clickInBrowser ("DELETE");
+    const auto afterDeleting = browser().getStripText();
+    clickInBrowser ("SAVE");
+    EXPECT_EQ (browser().getStripText(), "Nothing loaded to overwrite. Use SAVE AS (or load a preset first).");
+
+    for (const auto& sentence : { afterSaving, afterDeleting })
+    {
+        SCOPED_TRACE (sentence);
+        EXPECT_THAT (sentence.toStdString(), testing::Not (testing::HasSubstr ("Save over it")));
+
+        const auto item = sentence.upToLastOccurrenceOf ("\"", false, false).fromLastOccurrenceOf ("\"", false, false);
+        set (ParamIDs::drive, 12.0f);
+        window->rightClick ({ findChild<BrowserListBox> (browser(), "files"), 40, 10 });
+        ASSERT_NO_THROW (window->click (findMenuItem (*editor, item)));
+        EXPECT_NEAR (storedDrive ("Default"), 12.0f, 0.001f);
+        ASSERT_TRUE (PresetFile::write (PresetFile::getDefaultPresetFile(), processor.capturePreset ("Default", {})));
+    }
+}
+
 } // namespace
 } // namespace test
