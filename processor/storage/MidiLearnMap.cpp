@@ -17,10 +17,16 @@ constexpr float maxControllerValue = 127.0f;
 // At most 63 calls of a 30 ms timer, about two seconds, between two tries.
 constexpr int maxRetryDoublings = 6;
 
-// Another instance holds the lock only to read, merge and write one small file; a failure is tried again later.
-constexpr int lockTimeoutMs = 500;
-
 constexpr juce::int64 ownTimes = 0;
+
+// Beside the current file, what an instance could not write before it closed: "Current.due-ID", which no listing of
+// mapping files shows.
+constexpr auto dueFilePattern = "Current.due-*";
+
+juce::File lockFile()
+{
+    return platform::childOf (MidiLearnMap::getMapFolder(), "Current.lock");
+}
 } // namespace
 
 MidiLearnMap::MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String idToLeaveOut)
@@ -51,9 +57,11 @@ void MidiLearnMap::rebuild()
     }
 
     lastSeen = {};
+    clearedOver = {};
 
-    if (const auto stored = MidiMapFile::read (getCurrentFile(), learnable()))
+    if (auto stored = MidiMapFile::read (getCurrentFile(), learnable()))
     {
+        MidiMapFile::takeTimesSeen (*stored);
         take (*stored, ownTimes);
         lastSeen = *stored;
     }
@@ -62,6 +70,14 @@ void MidiLearnMap::rebuild()
         // When the current file gives nothing, what this instance holds is a change of its own, made now.
         take (*defaults, MidiMapFile::nextChangeTime());
     }
+
+    if (getCurrentFile().existsAsFile() && ! MidiMapFile::read (getCurrentFile(), learnable()).has_value())
+        SettingsFile::keepNoticeHere ("MIDI - could not read the mappings file \"" + getCurrentFile().getFileName()
+                                      + "\". This instance starts without it; the next learn keeps it aside.");
+
+    if (getDefaultFile().existsAsFile() && ! MidiMapFile::read (getDefaultFile(), learnable()).has_value())
+        SettingsFile::keepNoticeHere ("MIDI - could not read the default mapping file \""
+                                      + getDefaultFile().getFileName() + "\", so it was not used.");
 
     dirty = false;
 }
@@ -80,7 +96,7 @@ void MidiLearnMap::handleController (int cc, int value)
         const auto time = MidiMapFile::nextChangeTime();
         unassign (armed, time);
         assign (static_cast<size_t> (cc), armed, time);
-        dirty = true;
+        noteChange();
     }
 
     if (const auto index = slot.load(); juce::isPositiveAndBelow (index, parameters.size()))
@@ -134,7 +150,7 @@ void MidiLearnMap::assign (size_t cc, int parameterIndex, juce::int64 changeTime
 void MidiLearnMap::forget (const juce::String& id)
 {
     if (const auto index = indexOf (id); index != none && unassign (index, MidiMapFile::nextChangeTime()))
-        dirty = true;
+        noteChange();
 }
 
 void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
@@ -149,7 +165,8 @@ void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
             && ccToParameter[static_cast<size_t> (cc)].compare_exchange_strong (expected, none))
         {
             changeTimes[static_cast<size_t> (cc)] = time;
-            dirty = true;
+            clearedOver[static_cast<size_t> (cc)] = lastSeen.controllers[static_cast<size_t> (cc)].changedAt;
+            noteChange();
         }
     }
 }
@@ -244,11 +261,16 @@ bool MidiLearnMap::loadFromFile (const juce::File& file)
         return false;
 
     take (*loaded, MidiMapFile::nextChangeTime());
-    dirty = true;
+    noteChange();
     return true;
 }
 
-std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (const Controllers& mine)
+void MidiLearnMap::noteChange()
+{
+    dirty = true;
+}
+
+std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
 {
     const auto file = getCurrentFile();
     const auto folder = file.getParentDirectory();
@@ -256,35 +278,60 @@ std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (const C
     if (! folder.createDirectory().wasOk())
         return {};
 
-    const platform::FileLock lock (platform::childOf (folder, "Current.lock"), lockTimeoutMs);
+    std::optional<MidiMapFile::Contents> written;
 
-    if (! lock.isHeld())
-        return {};
+    platform::changeShared (
+        lockFile(),
+        [&]
+        {
+            const auto reading = SetAside::read (file, PresetFile::maxFileBytes,
+                                                 [this] (const juce::MemoryBlock& bytes)
+                                                 { return MidiMapFile::parse (bytes, learnable()).has_value(); });
 
-    const auto reading = SetAside::read (file, PresetFile::maxFileBytes,
-                                         [this] (const juce::MemoryBlock& bytes)
-                                         { return MidiMapFile::parse (bytes, learnable()).has_value(); });
+            if (! reading.bytes.has_value())
+                return false;
 
-    if (! reading.bytes.has_value())
-        return {};
+            // A file that was set aside, or that a crash left with nothing in it, begins again from what this
+            // instance last saw in it.
+            const auto beginAgain = reading.setAsideAs.isNotEmpty() || file.existsAsFile();
+            auto stored = MidiMapFile::parse (*reading.bytes, learnable())
+                              .value_or (beginAgain ? lastSeen : MidiMapFile::Contents());
+            MidiMapFile::takeTimesSeen (stored);
 
-    // A file that was set aside, or that a crash left with nothing in it, begins again from what this instance last
-    // saw in it.
-    const auto beginAgain = reading.setAsideAs.isNotEmpty() || file.existsAsFile();
-    auto stored =
-        MidiMapFile::parse (*reading.bytes, learnable()).value_or (beginAgain ? lastSeen : MidiMapFile::Contents());
+            if (reading.setAsideAs.isNotEmpty())
+                SettingsFile::keepNotice ("MIDI - could not read the mappings file, so it was renamed \""
+                                          + reading.setAsideAs + "\" and a new one begun.");
 
-    if (reading.setAsideAs.isNotEmpty())
-        SettingsFile::keepNotice ("MIDI - could not read the mappings file, so it was renamed \"" + reading.setAsideAs
-                                  + "\" and a new one begun.");
+            const auto leftByOthers = folder.findChildFiles (juce::File::findFiles, false, dueFilePattern);
 
-    auto merged = MidiMapFile::merge (stored, mine);
-    merged.entriesLeftOut = 0;
+            for (const auto& left : leftByOthers)
+            {
+                if (auto changes = MidiMapFile::read (left, learnable()))
+                {
+                    MidiMapFile::takeTimesSeen (*changes);
+                    stored = MidiMapFile::merge (stored, changes->controllers);
+                }
+            }
 
-    if (! MidiMapFile::write (file, merged, true))
-        return {};
+            // A clear frees only what this instance showed: a change that it has not seen stays.
+            for (size_t cc = 0; cc < mine.size(); ++cc)
+                if (clearedOver[cc].has_value() && stored.controllers[cc].changedAt != *clearedOver[cc])
+                    mine[cc] = stored.controllers[cc];
 
-    return merged;
+            auto merged = MidiMapFile::merge (stored, mine);
+            merged.entriesLeftOut = 0;
+
+            if (! MidiMapFile::write (file, merged, true))
+                return false;
+
+            for (const auto& left : leftByOthers)
+                left.deleteFile();
+
+            written = std::move (merged);
+            return true;
+        });
+
+    return written;
 }
 
 bool MidiLearnMap::saveCurrentIfDirty()
@@ -293,29 +340,28 @@ bool MidiLearnMap::saveCurrentIfDirty()
         return false;
 
     const auto mine = currentControllers();
-
     if (const auto written = mergeIntoCurrentFile (mine))
     {
-        // A change made here that a later one overtook, in another instance, gives way here too.
+        // The instance shows what the file holds, for every controller that did not change here meanwhile.
         for (size_t cc = 0; cc < mine.size(); ++cc)
         {
             const auto& stored = written->controllers[cc];
-            const auto changedHere = mine[cc].changedAt > lastSeen.controllers[cc].changedAt;
 
-            if (changedHere && stored.changedAt > mine[cc].changedAt && changeTimes[cc] == mine[cc].changedAt)
+            if (changeTimes[cc] == mine[cc].changedAt)
                 if (auto expected = indexOf (mine[cc].parameterId);
                     ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
                     changeTimes[cc] = stored.changedAt;
         }
 
         lastSeen = *written;
+        clearedOver = {};
         failedWrites = 0;
         callsBeforeRetry = 0;
         failureUnreported = false;
         return true;
     }
 
-    // On Windows a virus scanner or a backup may hold the file for a moment.
+    // Another instance holds the lock for a moment; on Windows a virus scanner or a backup may hold the file.
     dirty = true;
     failureUnreported = failureUnreported || failedWrites == 0;
     failedWrites = std::min (failedWrites + 1, maxRetryDoublings);
@@ -329,6 +375,26 @@ void MidiLearnMap::saveCurrentWhenDue()
         --callsBeforeRetry;
     else
         saveCurrentIfDirty();
+}
+
+void MidiLearnMap::keepDueForLater()
+{
+    if (! dirty || saveCurrentIfDirty())
+        return;
+
+    auto due = currentControllers();
+
+    for (size_t cc = 0; cc < due.size(); ++cc)
+        if (due[cc].changedAt <= lastSeen.controllers[cc].changedAt)
+            due[cc] = {};
+
+    const auto name =
+        juce::String (dueFilePattern).replace ("*", juce::String::toHexString (juce::Random().nextInt64()));
+    MidiMapFile::Contents contents;
+    contents.controllers = due;
+
+    if (! MidiMapFile::write (platform::childOf (getMapFolder(), name), contents, true))
+        SettingsFile::keepNoticeHere ("MIDI - could not save the last mapping changes of a closed instance.");
 }
 
 bool MidiLearnMap::takeUnreportedFailure()

@@ -219,17 +219,16 @@ TEST_F (MidiLearn, TheLaterChangeOfEachControllerWinsWhicheverIsWrittenLast)
     struct Case
     {
         std::function<void (MidiLearnMap&)> changeOfA, changeOfB;
-        const char *stored, *shownByA;
+        const char* stored;
     };
 
     const Case cases[] {
-        { [] (auto& a) { learn (a, "drive", 7); }, [] (auto& b) { learn (b, "mix", 7); }, "7=mix 20=depth",
-          "7=mix 20=depth" },
-        { [] (auto& a) { learn (a, "mix", 7); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix 20=depth", "20=depth" },
-        { [] (auto& a) { a.clearAll(); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix", "" },
+        { [] (auto& a) { learn (a, "drive", 7); }, [] (auto& b) { learn (b, "mix", 7); }, "7=mix 20=depth" },
+        { [] (auto& a) { learn (a, "mix", 7); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix 20=depth" },
+        { [] (auto& a) { a.clearAll(); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix" },
     };
 
-    for (const auto& [changeOfA, changeOfB, stored, shownByA] : cases)
+    for (const auto& [changeOfA, changeOfB, stored] : cases)
     {
         putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth"/></T519MIDIMAP>)");
         MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
@@ -248,7 +247,8 @@ TEST_F (MidiLearn, TheLaterChangeOfEachControllerWinsWhicheverIsWrittenLast)
         EXPECT_TRUE (a.saveCurrentIfDirty());
         EXPECT_FALSE (a.saveCurrentIfDirty());
         EXPECT_EQ (mappingsOfANewInstance(), stored) << stored;
-        EXPECT_EQ (describe (a), shownByA) << stored;
+        // A shows what the file holds.
+        EXPECT_EQ (describe (a), stored) << stored;
     }
 }
 
