@@ -28,6 +28,12 @@ FileLock::~FileLock()
 
 SharedChange changeShared (const juce::File& lockFile, const std::function<bool()>& readChangeWrite)
 {
+    // Another process may be making the same folders: each of them fails a make of a folder that the other made.
+    const auto folder = lockFile.getParentDirectory();
+
+    for (int tries = 0; tries < 3 && ! folder.isDirectory(); ++tries)
+        folder.createDirectory();
+
     const FileLock lock (lockFile, 0);
 
     if (! lock.isHeld())

@@ -42,7 +42,7 @@ enum class SharedChange
 /** The one way to change a file that every instance of every process shares: `readChangeWrite` reads the file,
     changes it and writes it, all while this process holds the lock beside it, and returns whether it wrote what it
     meant to. It never waits for another holder, so that no thread of the host is ever kept waiting for another
-    process.
+    process. The folder of the lock is made when missing.
 */
 SharedChange changeShared (const juce::File& lockFile, const std::function<bool()>& readChangeWrite);
 } // namespace platform

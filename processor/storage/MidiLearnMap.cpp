@@ -59,11 +59,23 @@ void MidiLearnMap::rebuild()
     lastSeen = {};
     clearedOver = {};
 
-    if (auto stored = MidiMapFile::read (getCurrentFile(), learnable()))
+    // What closed instances could not write yet is shown at once, and written with the next change.
+    const auto leftByOthers = getMapFolder().findChildFiles (juce::File::findFiles, false, dueFilePattern);
+    auto stored = MidiMapFile::read (getCurrentFile(), learnable());
+
+    if (stored.has_value() || (! getCurrentFile().existsAsFile() && ! leftByOthers.isEmpty()))
     {
+        if (! stored.has_value())
+            stored.emplace();
+
         MidiMapFile::takeTimesSeen (*stored);
-        take (*stored, ownTimes);
         lastSeen = *stored;
+
+        for (const auto& left : leftByOthers)
+            if (auto changes = MidiMapFile::read (left, learnable()))
+                stored = MidiMapFile::merge (*stored, changes->controllers);
+
+        take (*stored, ownTimes);
     }
     else if (const auto defaults = MidiMapFile::read (getDefaultFile(), learnable()))
     {
@@ -79,7 +91,7 @@ void MidiLearnMap::rebuild()
         SettingsFile::keepNoticeHere ("MIDI - could not read the default mapping file \""
                                       + getDefaultFile().getFileName() + "\", so it was not used.");
 
-    dirty = false;
+    dirty = ! leftByOthers.isEmpty();
 }
 
 void MidiLearnMap::handleController (int cc, int value)
@@ -274,9 +286,6 @@ std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (Control
 {
     const auto file = getCurrentFile();
     const auto folder = file.getParentDirectory();
-
-    if (! folder.createDirectory().wasOk())
-        return {};
 
     std::optional<MidiMapFile::Contents> written;
 

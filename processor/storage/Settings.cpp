@@ -247,6 +247,9 @@ std::optional<juce::PropertySet> look()
 {
     std::optional<juce::PropertySet> settings;
 
+    if (! SettingsFile::getFile().getParentDirectory().isDirectory())
+        return juce::PropertySet();
+
     if (platform::changeShared (lockFile(), [&] { return (settings = readSettings()).has_value(); })
         == platform::SharedChange::busy)
         settings = parseSettings (PresetFile::readWholeFile (SettingsFile::getFile(), maxSettingsBytes));
@@ -261,9 +264,6 @@ std::optional<juce::PropertySet> look()
 SettingsFile::Outcome writeWithDue (const std::function<void (juce::PropertySet&)>& change)
 {
     const auto file = SettingsFile::getFile();
-
-    if (! file.getParentDirectory().createDirectory().wasOk())
-        return SettingsFile::Outcome::failed;
 
     std::vector<SettingsFile::Change> taken;
     {
