@@ -282,12 +282,12 @@ void MidiLearnMap::noteChange()
     dirty = true;
 }
 
-std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
+MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
 {
     const auto file = getCurrentFile();
     const auto folder = file.getParentDirectory();
 
-    std::optional<MidiMapFile::Contents> written;
+    Merge result;
 
     platform::changeShared (
         lockFile(),
@@ -327,6 +327,7 @@ std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (Control
                 if (clearedOver[cc].has_value() && stored.controllers[cc].changedAt != *clearedOver[cc])
                     mine[cc] = stored.controllers[cc];
 
+            result.read = stored;
             auto merged = MidiMapFile::merge (stored, mine);
             merged.entriesLeftOut = 0;
 
@@ -336,11 +337,25 @@ std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (Control
             for (const auto& left : leftByOthers)
                 left.deleteFile();
 
-            written = std::move (merged);
+            result.written = std::move (merged);
             return true;
         });
 
-    return written;
+    return result;
+}
+
+void MidiLearnMap::showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always)
+{
+    for (size_t cc = 0; cc < mine.size(); ++cc)
+    {
+        const auto& stored = contents.controllers[cc];
+        const auto changedHere = mine[cc].changedAt > lastSeen.controllers[cc].changedAt;
+
+        if (changedHere && changeTimes[cc] == mine[cc].changedAt && (always || MidiMapFile::isLater (stored, mine[cc])))
+            if (auto expected = indexOf (mine[cc].parameterId);
+                ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
+                changeTimes[cc] = stored.changedAt;
+    }
 }
 
 bool MidiLearnMap::saveCurrentIfDirty()
@@ -349,19 +364,11 @@ bool MidiLearnMap::saveCurrentIfDirty()
         return false;
 
     const auto mine = currentControllers();
-    if (const auto written = mergeIntoCurrentFile (mine))
+    const auto merge = mergeIntoCurrentFile (mine);
+
+    if (const auto& written = merge.written)
     {
-        // The instance shows what the file holds, for every controller that did not change here meanwhile.
-        for (size_t cc = 0; cc < mine.size(); ++cc)
-        {
-            const auto& stored = written->controllers[cc];
-
-            if (changeTimes[cc] == mine[cc].changedAt)
-                if (auto expected = indexOf (mine[cc].parameterId);
-                    ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
-                    changeTimes[cc] = stored.changedAt;
-        }
-
+        showWhatTheFileHolds (mine, *written, true);
         lastSeen = *written;
         clearedOver = {};
         failedWrites = 0;
@@ -369,6 +376,10 @@ bool MidiLearnMap::saveCurrentIfDirty()
         failureUnreported = false;
         return true;
     }
+
+    // A change that a later one in the file overtook gives way at once, even while this instance cannot write.
+    if (merge.read.has_value())
+        showWhatTheFileHolds (mine, *merge.read, false);
 
     // Another instance holds the lock for a moment; on Windows a virus scanner or a backup may hold the file.
     dirty = true;

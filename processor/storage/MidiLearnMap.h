@@ -68,8 +68,9 @@ public:
 
     /** True when there was a change and it was written. After a failed write the change stays due.
         Other instances share the current file. Under a lock between processes, taken without waiting, the file is
-        read, each controller keeps its later change, this instance's or the file's, and the result is written. The
-        instance then shows what the file holds, but for what changed here meanwhile. A current file that cannot be
+        read, each controller keeps its later change, this instance's or the file's, and the result is written. For
+        each controller that it changed, the instance then shows what the file holds, unless it changed it again
+        meanwhile. A current file that cannot be
         read is kept beside a fresh one.
     */
     bool saveCurrentIfDirty();
@@ -108,10 +109,20 @@ private:
     MidiMapFile::Learnable learnable() const;
     void take (const MidiMapFile::Contents& contents, juce::int64 changeTime);
 
-    /** The current file merged with this instance's changes, and with those that closed instances left, as
-        written; nothing when it could not be.
+    struct Merge
+    {
+        /** What the file held, with what closed instances left; nothing when it could not be read. */
+        std::optional<MidiMapFile::Contents> read;
+        /** That merged with this instance's changes, as written; nothing when it could not be written. */
+        std::optional<MidiMapFile::Contents> written;
+    };
+
+    Merge mergeIntoCurrentFile (Controllers mine);
+
+    /** For each controller that it changed, the instance takes what the contents hold, unless it changed the
+        controller again meanwhile; with `always` false, only where the contents hold the later change.
     */
-    std::optional<MidiMapFile::Contents> mergeIntoCurrentFile (Controllers mine);
+    void showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always);
 
     void noteChange();
 

@@ -220,16 +220,17 @@ TEST_F (MidiLearn, TheLaterChangeOfEachControllerWinsWhicheverIsWrittenLast)
     struct Case
     {
         std::function<void (MidiLearnMap&)> changeOfA, changeOfB;
-        const char* stored;
+        const char *stored, *shownByA;
     };
 
     const Case cases[] {
-        { [] (auto& a) { learn (a, "drive", 7); }, [] (auto& b) { learn (b, "mix", 7); }, "7=mix 20=depth" },
-        { [] (auto& a) { learn (a, "mix", 7); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix 20=depth" },
-        { [] (auto& a) { a.clearAll(); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix" },
+        { [] (auto& a) { learn (a, "drive", 7); }, [] (auto& b) { learn (b, "mix", 7); }, "7=mix 20=depth",
+          "7=mix 20=depth" },
+        { [] (auto& a) { learn (a, "mix", 7); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix 20=depth", "20=depth" },
+        { [] (auto& a) { a.clearAll(); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix", "" },
     };
 
-    for (const auto& [changeOfA, changeOfB, stored] : cases)
+    for (const auto& [changeOfA, changeOfB, stored, shownByA] : cases)
     {
         putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth"/></T519MIDIMAP>)");
         MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
@@ -248,8 +249,7 @@ TEST_F (MidiLearn, TheLaterChangeOfEachControllerWinsWhicheverIsWrittenLast)
         EXPECT_TRUE (a.saveCurrentIfDirty());
         EXPECT_FALSE (a.saveCurrentIfDirty());
         EXPECT_EQ (mappingsOfANewInstance(), stored) << stored;
-        // A shows what the file holds.
-        EXPECT_EQ (describe (a), stored) << stored;
+        EXPECT_EQ (describe (a), shownByA) << stored;
     }
 }
 
@@ -480,6 +480,34 @@ TEST_F (MidiLearn, ClearingAllLeavesAChangeThatThisInstanceNeverShowed)
     EXPECT_TRUE (a.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "7=mix");
     EXPECT_EQ (describe (a), "7=mix");
+}
+
+// A's folder cannot take the file; B learns the same controller later; A's next try finds B's learn and gives way.
+TEST_F (MidiLearn, AChangeThatALaterOneOvertookGivesWayEvenBeforeItCanBeWritten)
+{
+    putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth"/></T519MIDIMAP>)");
+    MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+    a.rebuild();
+    b.rebuild();
+
+    {
+        const test::ReadOnlyFolder locked (folder);
+        learn (a, "drive", 7);
+        EXPECT_FALSE (a.saveCurrentIfDirty());
+    }
+
+    learn (b, "mix", 7);
+    EXPECT_TRUE (b.saveCurrentIfDirty());
+
+    {
+        const test::ReadOnlyFolder locked (folder);
+        EXPECT_FALSE (a.saveCurrentIfDirty());
+        EXPECT_EQ (describe (a), "7=mix 20=depth");
+    }
+
+    a.saveCurrentIfDirty();
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 20=depth");
+    EXPECT_EQ (describe (a), "7=mix 20=depth");
 }
 
 // Said when the first editor opens, rather than nothing until the next learn.
