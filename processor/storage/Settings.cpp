@@ -411,8 +411,15 @@ void keepNotice (const juce::String& sentence)
 
 void keepNoticeHere (const juce::String& sentence)
 {
+    // Every instance finds the same file: the process says so once.
+    static juce::StringArray everKept;
     const std::scoped_lock lock (noticeLock);
-    noticesHere.addIfNotAlreadyThere (sentence);
+
+    if (! everKept.contains (sentence))
+    {
+        everKept.add (sentence);
+        noticesHere.add (sentence);
+    }
 }
 
 juce::String takeSetAsideNotice()

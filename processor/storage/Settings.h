@@ -90,7 +90,7 @@ bool setValue (juce::StringRef key, const juce::String& value);
 */
 void keepNotice (const juce::String& sentence);
 
-/** Keeps a sentence for the first editor of this process. Any thread. */
+/** Keeps a sentence for the first editor of this process, once for the process. Any thread. */
 void keepNoticeHere (const juce::String& sentence);
 
 /** A file that holds something other than settings is kept under a new name beside a fresh one, by whichever access
