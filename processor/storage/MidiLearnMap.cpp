@@ -350,8 +350,10 @@ void MidiLearnMap::showWhatTheFileHolds (const Controllers& mine, const MidiMapF
     {
         const auto& stored = contents.controllers[cc];
         const auto changedHere = mine[cc].changedAt > lastSeen.controllers[cc].changedAt;
+        const auto shownHere = mine[cc].parameterId.isNotEmpty();
 
-        if (changedHere && changeTimes[cc] == mine[cc].changedAt && (always || MidiMapFile::isLater (stored, mine[cc])))
+        if ((changedHere || shownHere) && changeTimes[cc] == mine[cc].changedAt
+            && (always || MidiMapFile::isLater (stored, mine[cc])))
             if (auto expected = indexOf (mine[cc].parameterId);
                 ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
                 changeTimes[cc] = stored.changedAt;

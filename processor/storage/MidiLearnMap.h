@@ -69,8 +69,8 @@ public:
     /** True when there was a change and it was written. After a failed write the change stays due.
         Other instances share the current file. Under a lock between processes, taken without waiting, the file is
         read, each controller keeps its later change, this instance's or the file's, and the result is written. For
-        each controller that it changed, the instance then shows what the file holds, unless it changed it again
-        meanwhile. A current file that cannot be
+        each controller that it changed or shows, the instance then shows what the file holds, unless it changed it
+        again meanwhile. A current file that cannot be
         read is kept beside a fresh one.
     */
     bool saveCurrentIfDirty();
@@ -119,8 +119,9 @@ private:
 
     Merge mergeIntoCurrentFile (Controllers mine);
 
-    /** For each controller that it changed, the instance takes what the contents hold, unless it changed the
-        controller again meanwhile; with `always` false, only where the contents hold the later change.
+    /** For each controller that it changed or that drives a parameter here, the instance takes what the contents
+        hold, unless it changed the controller again meanwhile; with `always` false, only where the contents hold the
+        later change.
     */
     void showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always);
 

@@ -462,6 +462,15 @@ TEST_F (MidiLearn, ATieIsDecidedAlikeByTheFileAndByEveryInstance)
 
     EXPECT_EQ (MidiMapFile::merge (drive, mix.controllers).controllers[7],
                MidiMapFile::merge (mix, drive.controllers).controllers[7]);
+
+    // A wrote Drive on CC 7 first, and B's Mix at the same time won; A's next write shows it.
+    putFile (current, R"(<T519MIDIMAP><map cc="7" param="drive" changed="1000"/></T519MIDIMAP>)");
+    map.rebuild();
+    putFile (current, R"(<T519MIDIMAP><map cc="7" param="mix" changed="1000"/></T519MIDIMAP>)");
+    learn ("depth", 20);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (describe (map), "7=mix 20=depth");
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 20=depth");
 }
 
 // A Clear All frees only what the instance showed: B's later learn on CC 7, which A never showed, stays.
