@@ -42,7 +42,30 @@ juce::StringArray noticesHere;
 // whole. Guarded by dueMutex.
 std::mutex dueMutex;
 std::vector<SettingsFile::Change> dueChanges;
-std::optional<juce::PropertySet> lastTrusted;
+// Held as plain strings: JUCE's count of its objects is made before the statics go.
+using Values = std::vector<std::pair<juce::String, juce::String>>;
+std::optional<Values> lastTrusted;
+
+Values valuesOf (juce::PropertySet settings)
+{
+    Values values;
+    const auto& all = settings.getAllProperties();
+
+    for (int i = 0; i < all.size(); ++i)
+        values.emplace_back (all.getAllKeys()[i], all.getAllValues()[i]);
+
+    return values;
+}
+
+juce::PropertySet settingsOf (const Values& values)
+{
+    juce::PropertySet settings;
+
+    for (const auto& [key, value] : values)
+        settings.setValue (key, value);
+
+    return settings;
+}
 
 juce::File lockFile()
 {
@@ -90,7 +113,7 @@ bool write (const juce::PropertySet& settings)
     if (written)
     {
         const std::scoped_lock lock (dueMutex);
-        lastTrusted = settings;
+        lastTrusted = valuesOf (settings);
     }
 
     return written;
@@ -234,9 +257,10 @@ std::optional<juce::PropertySet> readSettings()
     const std::scoped_lock lock (dueMutex);
 
     if (reading.bytes->isEmpty() && reading.setAsideAs.isEmpty())
-        settings = file.existsAsFile() ? lastTrusted.value_or (*settings) : *settings;
+        if (file.existsAsFile() && lastTrusted.has_value())
+            settings = settingsOf (*lastTrusted);
 
-    lastTrusted = file.existsAsFile() ? settings : std::nullopt;
+    lastTrusted = file.existsAsFile() ? std::optional (valuesOf (*settings)) : std::nullopt;
     return settings;
 }
 
