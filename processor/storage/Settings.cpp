@@ -281,62 +281,78 @@ std::optional<juce::PropertySet> look()
     return settings;
 }
 
-/** Reads, changes and writes the file as one step for all processes, with every change that is due, this process's
-    and those that closed processes left. The changes that were made are no longer due; those that failed are
-    dropped, and the caller of each is told.
+/** With the lock held: reads the file, makes every change that is due, those that closed processes left and then
+    this process's, and the one given, and writes it when that changed anything. False when the file could not be
+    read for now, or not written.
 */
-SettingsFile::Outcome writeWithDue (const std::function<void (juce::PropertySet&)>& change)
+bool writeDueChanges (const std::vector<SettingsFile::Change>& due,
+                      const std::function<void (juce::PropertySet&)>& change, bool& readable)
 {
-    const auto file = SettingsFile::getFile();
+    auto settings = readSettings();
+    readable = settings.has_value();
 
+    // Another program may only be holding the file for a moment, and writing now would wipe the stars.
+    if (! readable)
+        return false;
+
+    const auto before = settings->getAllProperties();
+    const auto leftByOthers = othersDueFiles();
+
+    for (const auto& other : leftByOthers)
+        for (const auto& left : readDueFile (other))
+            apply (*settings, left);
+
+    for (const auto& one : due)
+        apply (*settings, one);
+
+    change (*settings);
+
+    // A file that already holds every change is not written again.
+    if (settings->getAllProperties() != before && ! write (*settings))
+        return false;
+
+    for (const auto& other : leftByOthers)
+        other.deleteFile();
+
+    ownDueFile().deleteFile();
+    return true;
+}
+
+/** Writes what is due, as one step for all processes. A change stays due while another process holds the lock or
+    another program is writing the file; one that the file cannot take is dropped, and a change that was already
+    taken for made is said to be lost.
+*/
+SettingsFile::Outcome writeWithDue (const std::function<void (juce::PropertySet&)>& change, size_t madeNow = 0)
+{
     std::vector<SettingsFile::Change> taken;
     {
         const std::scoped_lock lock (dueMutex);
         taken = dueChanges;
     }
 
-    const auto outcome = platform::changeShared (lockFile(),
-                                                 [&]
-                                                 {
-                                                     auto settings = readSettings();
+    auto readable = true;
+    const auto outcome = platform::changeShared (lockFile(), [&] { return writeDueChanges (taken, change, readable); });
 
-                                                     // Another program may only be holding the file for a moment, and
-                                                     // writing now would wipe the stars.
-                                                     if (! settings.has_value())
-                                                         return false;
+    if (outcome == platform::SharedChange::busy)
+        return SettingsFile::Outcome::due;
 
-                                                     const auto before = settings->getAllProperties();
-                                                     const auto leftByOthers = othersDueFiles();
+    const auto made = outcome == platform::SharedChange::made;
+    const std::scoped_lock lock (dueMutex);
+    const auto dropped = made || readable ? taken.size() : std::min (madeNow, taken.size());
 
-                                                     for (const auto& other : leftByOthers)
-                                                         for (const auto& left : readDueFile (other))
-                                                             apply (*settings, left);
-
-                                                     for (const auto& due : taken)
-                                                         apply (*settings, due);
-
-                                                     change (*settings);
-
-                                                     // A file that already holds every change is not written again.
-                                                     if (settings->getAllProperties() != before && ! write (*settings))
-                                                         return false;
-
-                                                     for (const auto& other : leftByOthers)
-                                                         other.deleteFile();
-
-                                                     ownDueFile().deleteFile();
-                                                     return true;
-                                                 });
-
-    if (outcome != platform::SharedChange::busy)
-    {
-        const std::scoped_lock lock (dueMutex);
+    if (made || readable)
         dueChanges.erase (dueChanges.begin(), dueChanges.begin() + static_cast<std::ptrdiff_t> (taken.size()));
+    else
+        dueChanges.erase (dueChanges.end() - static_cast<std::ptrdiff_t> (dropped), dueChanges.end());
+
+    if (! made && dropped > std::min (madeNow, taken.size()))
+    {
+        const std::scoped_lock noticeGuard (noticeLock);
+        noticesHere.addIfNotAlreadyThere ("SETTINGS - could not write the settings file, so the changes made while "
+                                          "another program held it were lost.");
     }
 
-    return outcome == platform::SharedChange::made   ? SettingsFile::Outcome::written
-           : outcome == platform::SharedChange::busy ? SettingsFile::Outcome::due
-                                                     : SettingsFile::Outcome::failed;
+    return made ? SettingsFile::Outcome::written : SettingsFile::Outcome::failed;
 }
 } // namespace
 
@@ -382,7 +398,7 @@ Outcome change (const std::vector<Change>& changes)
         dueChanges.insert (dueChanges.end(), changes.begin(), changes.end());
     }
 
-    return writeWithDue ([] (juce::PropertySet&) {});
+    return writeWithDue ([] (juce::PropertySet&) {}, changes.size());
 }
 
 bool writeDue()
@@ -394,7 +410,9 @@ bool writeDue()
             return true;
     }
 
-    return writeWithDue ([] (juce::PropertySet&) {}) != Outcome::due;
+    writeWithDue ([] (juce::PropertySet&) {});
+    const std::scoped_lock lock (dueMutex);
+    return dueChanges.empty();
 }
 
 void keepDueForLater()

@@ -1,6 +1,7 @@
 #include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "processor/storage/FavouritesStore.h"
+#include "processor/storage/SetAside.h"
 #include "processor/storage/Settings.h"
 #include "tests/processor/storage/OtherProcess.h"
 #include "tests/support/FileHelpers.h"
@@ -174,6 +175,28 @@ TEST_F (Favourites, AHeldLockNeitherStopsAStarNorLosesIt)
 
     EXPECT_TRUE (SettingsFile::writeDue());
     EXPECT_EQ (stars(), "Snare|P1.T519Preset");
+}
+
+// The lock is held, and then another program writes the file for a while: the star waits for both.
+TEST_F (Favourites, AStarThatMetAHeldLockWaitsWhileAnotherProgramWritesTheFile)
+{
+    const auto file = SettingsFile::getFile();
+    star ("Kick");
+
+    {
+        const platform::FileLock elsewhere (file.getSiblingFile (file.getFileName() + ".lock"), 0);
+        EXPECT_TRUE (FavouritesStore::toggle (at ("Snare"), message));
+    }
+
+    const auto whole = test::bytesOf (file);
+    test::putFile (file, whole.substr (0, 40));
+    SetAside::pauseBeforeRereading = [&] { test::putFile (file, whole.substr (0, 80)); };
+    EXPECT_FALSE (SettingsFile::writeDue());
+    EXPECT_TRUE (FavouritesStore::isStarred (at ("Snare")));
+
+    test::putFile (file, whole);
+    EXPECT_TRUE (SettingsFile::writeDue());
+    EXPECT_EQ (stars(), "Kick|Snare");
 }
 
 // A program that rewrites the file in place empties it first, and may then stall for longer than a reader waits.
