@@ -62,6 +62,7 @@ void MidiLearnMap::rebuild()
     // What closed instances could not write yet is shown at once, and written with the next change.
     const auto leftByOthers = getMapFolder().findChildFiles (juce::File::findFiles, false, dueFilePattern);
     auto stored = MidiMapFile::read (getCurrentFile(), learnable());
+    const auto currentUnreadable = getCurrentFile().existsAsFile() && ! stored.has_value();
 
     if (stored.has_value() || (! getCurrentFile().existsAsFile() && ! leftByOthers.isEmpty()))
     {
@@ -83,9 +84,9 @@ void MidiLearnMap::rebuild()
         take (*defaults, MidiMapFile::nextChangeTime());
     }
 
-    if (getCurrentFile().existsAsFile() && ! MidiMapFile::read (getCurrentFile(), learnable()).has_value())
+    if (currentUnreadable)
         SettingsFile::keepNoticeHere ("MIDI - could not read the mappings file \"" + getCurrentFile().getFileName()
-                                      + "\". This instance starts without it; the next learn keeps it aside.");
+                                      + "\". This instance starts without it; the next change keeps it aside.");
 
     if (getDefaultFile().existsAsFile() && ! MidiMapFile::read (getDefaultFile(), learnable()).has_value())
         SettingsFile::keepNoticeHere ("MIDI - could not read the default mapping file \""
@@ -108,7 +109,7 @@ void MidiLearnMap::handleController (int cc, int value)
         const auto time = MidiMapFile::nextChangeTime();
         unassign (armed, time);
         assign (static_cast<size_t> (cc), armed, time);
-        noteChange();
+        dirty = true;
     }
 
     if (const auto index = slot.load(); juce::isPositiveAndBelow (index, parameters.size()))
@@ -162,7 +163,7 @@ void MidiLearnMap::assign (size_t cc, int parameterIndex, juce::int64 changeTime
 void MidiLearnMap::forget (const juce::String& id)
 {
     if (const auto index = indexOf (id); index != none && unassign (index, MidiMapFile::nextChangeTime()))
-        noteChange();
+        dirty = true;
 }
 
 void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
@@ -178,7 +179,7 @@ void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
         {
             changeTimes[static_cast<size_t> (cc)] = time;
             clearedOver[static_cast<size_t> (cc)] = lastSeen.controllers[static_cast<size_t> (cc)].changedAt;
-            noteChange();
+            dirty = true;
         }
     }
 }
@@ -273,13 +274,8 @@ bool MidiLearnMap::loadFromFile (const juce::File& file)
         return false;
 
     take (*loaded, MidiMapFile::nextChangeTime());
-    noteChange();
-    return true;
-}
-
-void MidiLearnMap::noteChange()
-{
     dirty = true;
+    return true;
 }
 
 MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)

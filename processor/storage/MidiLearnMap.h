@@ -125,8 +125,6 @@ private:
     */
     void showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always);
 
-    void noteChange();
-
     juce::AudioProcessorValueTreeState& owner;
     const juce::String excludedId;
 

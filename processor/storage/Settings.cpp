@@ -42,6 +42,7 @@ juce::StringArray noticesHere;
 // whole. Guarded by dueMutex.
 std::mutex dueMutex;
 std::vector<SettingsFile::Change> dueChanges;
+
 // Held as plain strings: JUCE's count of its objects is made before the statics go.
 using Values = std::vector<std::pair<juce::String, juce::String>>;
 std::optional<Values> lastTrusted;

@@ -525,6 +525,6 @@ TEST_F (MidiLearn, AMappingFileThatCannotBeReadIsSaid)
     putFile (current, "rubbish");
     map.rebuild();
     EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "MIDI - could not read the mappings file \"Current.t519midi\". This "
-                                                   "instance starts without it; the next learn keeps it aside.");
+                                                   "instance starts without it; the next change keeps it aside.");
 }
 } // namespace
