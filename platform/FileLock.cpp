@@ -6,7 +6,6 @@ namespace platform
 {
 namespace
 {
-// Whoever holds the lock only reads, merges and writes one small file.
 constexpr int pollIntervalMs = 2;
 } // namespace
 
@@ -16,11 +15,30 @@ FileLock::FileLock (const juce::File& lockFile, int timeoutMs)
 
     while ((handle = native::tryLock (lockFile)) == noHandle && juce::Time::getMillisecondCounter() < giveUpAt)
         juce::Thread::sleep (pollIntervalMs);
+
+    // A lock file that could not even be made is no holder's: waiting would not help.
+    busy = ! isHeld() && lockFile.existsAsFile();
 }
 
 FileLock::~FileLock()
 {
     if (isHeld())
         native::unlock (handle);
+}
+
+SharedChange changeShared (const juce::File& lockFile, const std::function<bool()>& readChangeWrite)
+{
+    // Another process may be making the same folders: each of them fails a make of a folder that the other made.
+    const auto folder = lockFile.getParentDirectory();
+
+    for (int tries = 0; tries < 3 && ! folder.isDirectory(); ++tries)
+        folder.createDirectory();
+
+    const FileLock lock (lockFile, 0);
+
+    if (! lock.isHeld())
+        return lock.isBusy() ? SharedChange::busy : SharedChange::failed;
+
+    return readChangeWrite() ? SharedChange::made : SharedChange::failed;
 }
 } // namespace platform

@@ -54,7 +54,8 @@ PluginProcessor::~PluginProcessor()
     for (const auto& id : parameterIds)
         apvts.removeParameterListener (id, this);
 
-    midiLearnMap.saveCurrentIfDirty();
+    midiLearnMap.keepDueForLater();
+    SettingsFile::keepDueForLater();
 }
 
 bool PluginProcessor::isBusesLayoutSupported (const BusesLayout& layout) const
@@ -73,5 +74,8 @@ juce::AudioProcessorParameter* PluginProcessor::getBypassParameter() const
 void PluginProcessor::timerCallback (int timerId)
 {
     if (timerId == midiMapTimerId)
+    {
         midiLearnMap.saveCurrentWhenDue();
+        SettingsFile::writeDue();
+    }
 }

@@ -2,6 +2,7 @@
 #include "platform/Paths.h"
 #include "processor/PluginProcessor.h"
 #include "processor/storage/PresetFile.h"
+#include "processor/storage/Settings.h"
 
 #include <utility>
 
@@ -109,9 +110,15 @@ void PluginProcessor::loadStartupDefaultOnce()
         return;
 
     PresetRecord record;
+    const auto file = PresetFile::getDefaultPresetFile();
 
-    if (! PresetFile::read (PresetFile::getDefaultPresetFile(), record) || record.values.empty())
+    if (! PresetFile::read (file, record) || record.values.empty())
+    {
+        if (file.existsAsFile())
+            SettingsFile::keepNoticeHere ("PRESETS - could not read the startup Default \"" + file.getFileName()
+                                          + "\", so this instance starts from the factory settings.");
         return;
+    }
 
     // A Default that was saved while bypassed must not bypass every new instance.
     record.values.erase (ParamIDs::bypass);

@@ -38,14 +38,16 @@ bool covers (const juce::String& key, const juce::String& entry)
     return key.isNotEmpty() && platform::comparablePath (entry + "/").startsWith (platform::comparablePath (key + "/"));
 }
 
-bool saveOrReport (const juce::StringArray& keys, juce::String& message)
+/** Makes one change of the stars in the file, as one step with every other process's. */
+bool changeOrReport (SettingsFile::Change::Kind kind, const juce::String& key, const juce::String& to,
+                     juce::String& message)
 {
-    const auto saved = save (keys);
+    const auto made = SettingsFile::change ({ kind, settingsKey, key, to }) != SettingsFile::Outcome::failed;
 
-    if (! saved)
+    if (! made)
         message = saveFailedMessage;
 
-    return saved;
+    return made;
 }
 } // namespace
 
@@ -78,14 +80,11 @@ bool toggle (const juce::File& preset, juce::String& message)
         return false;
     }
 
-    auto keys = load();
-    const auto wasStarred =
-        keys.strings.removeIf ([&] (const auto& entry) { return platform::samePath (entry, key); }) > 0;
+    using Kind = SettingsFile::Change::Kind;
+    const auto wasStarred = isStarred (preset);
 
-    if (! wasStarred)
-        keys.add (key);
-
-    return saveOrReport (keys, message) ? ! wasStarred : wasStarred;
+    return changeOrReport (wasStarred ? Kind::removeLinesUnder : Kind::addLine, key, {}, message) ? ! wasStarred
+                                                                                                  : wasStarred;
 }
 
 juce::Array<juce::File> getStarredFiles()
@@ -109,23 +108,15 @@ int rename (const juce::File& from, const juce::File& to, juce::String& message)
     if (fromKey == toKey)
         return 0;
 
-    auto keys = load();
-    int count = 0;
-
-    for (auto& entry : keys)
-    {
-        if (covers (fromKey, entry))
-        {
-            entry = toKey + entry.substring (fromKey.length());
-            ++count;
-        }
-    }
+    const auto keys = load();
+    const auto count = static_cast<int> (
+        std::count_if (keys.begin(), keys.end(), [&] (const auto& entry) { return covers (fromKey, entry); }));
 
     if (toKey.isEmpty())
         return -count;
 
     if (count > 0)
-        saveOrReport (distinctKeys (keys), message);
+        changeOrReport (SettingsFile::Change::Kind::moveLinesUnder, fromKey, toKey, message);
 
     return count;
 }
@@ -135,11 +126,12 @@ int removeUnder (const juce::File& presetOrFolder, juce::String& message)
     message.clear();
     const auto key = PresetFile::keyForFile (presetOrFolder);
 
-    auto keys = load();
-    const auto count = keys.strings.removeIf ([&] (const auto& entry) { return covers (key, entry); });
+    const auto keys = load();
+    const auto count = static_cast<int> (
+        std::count_if (keys.begin(), keys.end(), [&] (const auto& entry) { return covers (key, entry); }));
 
     if (count > 0)
-        saveOrReport (keys, message);
+        changeOrReport (SettingsFile::Change::Kind::removeLinesUnder, key, {}, message);
 
     return count;
 }
@@ -149,12 +141,23 @@ int prune (bool bankFolderExists)
     if (! bankFolderExists)
         return 0;
 
-    auto keys = load();
-    const auto total = keys.size();
-    const auto missing =
-        keys.strings.removeIf ([] (const auto& key) { return ! PresetFile::fileForKey (key).existsAsFile(); });
+    const auto keys = load();
+    juce::StringArray missing;
 
-    const auto fewAreMissing = missing == 1 || (missing > 0 && 2 * missing < total);
-    return fewAreMissing && save (keys) ? missing : 0;
+    for (const auto& key : keys)
+        if (! PresetFile::fileForKey (key).existsAsFile())
+            missing.add (key);
+
+    const auto fewAreMissing = missing.size() == 1 || (! missing.isEmpty() && 2 * missing.size() < keys.size());
+
+    if (! fewAreMissing)
+        return 0;
+
+    std::vector<SettingsFile::Change> removals;
+
+    for (const auto& key : missing)
+        removals.push_back ({ SettingsFile::Change::Kind::removeLinesUnder, settingsKey, key, {} });
+
+    return SettingsFile::change (removals) != SettingsFile::Outcome::failed ? missing.size() : 0;
 }
 } // namespace FavouritesStore

@@ -2,8 +2,10 @@
 
 #include <juce_core/juce_core.h>
 
-/** The starred presets, as preset keys in the settings file. Every call reads the file afresh and writes it at once,
-    so all instances see one list. Keys are compared as the system compares paths. Message thread only.
+/** The starred presets, as preset keys in the settings file. Every call reads the file afresh, and each change is made
+    to what the file holds at that moment, under its lock, so that all instances see one list and keep each other's
+    stars. While another process holds the file, a change waits in this process, which already shows it. Keys are
+    compared as the system compares paths. Message thread only.
 
     Each `message` is set to "", or to a sentence for the user when something failed.
 */

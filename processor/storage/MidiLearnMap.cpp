@@ -17,10 +17,16 @@ constexpr float maxControllerValue = 127.0f;
 // At most 63 calls of a 30 ms timer, about two seconds, between two tries.
 constexpr int maxRetryDoublings = 6;
 
-// Another instance holds the lock only to read, merge and write one small file; a failure is tried again later.
-constexpr int lockTimeoutMs = 500;
-
 constexpr juce::int64 ownTimes = 0;
+
+// Beside the current file, what an instance could not write before it closed: "Current.due-ID", which no listing of
+// mapping files shows.
+constexpr auto dueFilePattern = "Current.due-*";
+
+juce::File lockFile()
+{
+    return platform::childOf (MidiLearnMap::getMapFolder(), "Current.lock");
+}
 } // namespace
 
 MidiLearnMap::MidiLearnMap (juce::AudioProcessorValueTreeState& tree, juce::String idToLeaveOut)
@@ -51,11 +57,26 @@ void MidiLearnMap::rebuild()
     }
 
     lastSeen = {};
+    clearedOver = {};
 
-    if (const auto stored = MidiMapFile::read (getCurrentFile(), learnable()))
+    // What closed instances could not write yet is shown at once, and written with the next change.
+    const auto leftByOthers = getMapFolder().findChildFiles (juce::File::findFiles, false, dueFilePattern);
+    auto stored = MidiMapFile::read (getCurrentFile(), learnable());
+    const auto currentUnreadable = getCurrentFile().existsAsFile() && ! stored.has_value();
+
+    if (stored.has_value() || (! getCurrentFile().existsAsFile() && ! leftByOthers.isEmpty()))
     {
-        take (*stored, ownTimes);
+        if (! stored.has_value())
+            stored.emplace();
+
+        MidiMapFile::takeTimesSeen (*stored);
         lastSeen = *stored;
+
+        for (const auto& left : leftByOthers)
+            if (auto changes = MidiMapFile::read (left, learnable()))
+                stored = MidiMapFile::merge (*stored, changes->controllers);
+
+        take (*stored, ownTimes);
     }
     else if (const auto defaults = MidiMapFile::read (getDefaultFile(), learnable()))
     {
@@ -63,7 +84,15 @@ void MidiLearnMap::rebuild()
         take (*defaults, MidiMapFile::nextChangeTime());
     }
 
-    dirty = false;
+    if (currentUnreadable)
+        SettingsFile::keepNoticeHere ("MIDI - could not read the mappings file \"" + getCurrentFile().getFileName()
+                                      + "\". This instance starts without it; the next change keeps it aside.");
+
+    if (getDefaultFile().existsAsFile() && ! MidiMapFile::read (getDefaultFile(), learnable()).has_value())
+        SettingsFile::keepNoticeHere ("MIDI - could not read the default mapping file \""
+                                      + getDefaultFile().getFileName() + "\", so it was not used.");
+
+    dirty = ! leftByOthers.isEmpty();
 }
 
 void MidiLearnMap::handleController (int cc, int value)
@@ -149,6 +178,7 @@ void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
             && ccToParameter[static_cast<size_t> (cc)].compare_exchange_strong (expected, none))
         {
             changeTimes[static_cast<size_t> (cc)] = time;
+            clearedOver[static_cast<size_t> (cc)] = lastSeen.controllers[static_cast<size_t> (cc)].changedAt;
             dirty = true;
         }
     }
@@ -248,43 +278,82 @@ bool MidiLearnMap::loadFromFile (const juce::File& file)
     return true;
 }
 
-std::optional<MidiMapFile::Contents> MidiLearnMap::mergeIntoCurrentFile (const Controllers& mine)
+MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
 {
     const auto file = getCurrentFile();
     const auto folder = file.getParentDirectory();
 
-    if (! folder.createDirectory().wasOk())
-        return {};
+    Merge result;
 
-    const platform::FileLock lock (platform::childOf (folder, "Current.lock"), lockTimeoutMs);
+    platform::changeShared (
+        lockFile(),
+        [&]
+        {
+            const auto reading = SetAside::read (file, PresetFile::maxFileBytes,
+                                                 [this] (const juce::MemoryBlock& bytes)
+                                                 { return MidiMapFile::parse (bytes, learnable()).has_value(); });
 
-    if (! lock.isHeld())
-        return {};
+            if (! reading.bytes.has_value())
+                return false;
 
-    const auto reading = SetAside::read (file, PresetFile::maxFileBytes,
-                                         [this] (const juce::MemoryBlock& bytes)
-                                         { return MidiMapFile::parse (bytes, learnable()).has_value(); });
+            // A file that was set aside, or that a crash left with nothing in it, begins again from what this
+            // instance last saw in it.
+            const auto beginAgain = reading.setAsideAs.isNotEmpty() || file.existsAsFile();
+            auto stored = MidiMapFile::parse (*reading.bytes, learnable())
+                              .value_or (beginAgain ? lastSeen : MidiMapFile::Contents());
+            MidiMapFile::takeTimesSeen (stored);
 
-    if (! reading.bytes.has_value())
-        return {};
+            if (reading.setAsideAs.isNotEmpty())
+                SettingsFile::keepNotice ("MIDI - could not read the mappings file, so it was renamed \""
+                                          + reading.setAsideAs + "\" and a new one begun.");
 
-    // A file that was set aside, or that a crash left with nothing in it, begins again from what this instance last
-    // saw in it.
-    const auto beginAgain = reading.setAsideAs.isNotEmpty() || file.existsAsFile();
-    auto stored =
-        MidiMapFile::parse (*reading.bytes, learnable()).value_or (beginAgain ? lastSeen : MidiMapFile::Contents());
+            const auto leftByOthers = folder.findChildFiles (juce::File::findFiles, false, dueFilePattern);
 
-    if (reading.setAsideAs.isNotEmpty())
-        SettingsFile::keepNotice ("MIDI - could not read the mappings file, so it was renamed \"" + reading.setAsideAs
-                                  + "\" and a new one begun.");
+            for (const auto& left : leftByOthers)
+            {
+                if (auto changes = MidiMapFile::read (left, learnable()))
+                {
+                    MidiMapFile::takeTimesSeen (*changes);
+                    stored = MidiMapFile::merge (stored, changes->controllers);
+                }
+            }
 
-    auto merged = MidiMapFile::merge (stored, mine);
-    merged.entriesLeftOut = 0;
+            // A clear frees only what this instance showed: a change that it has not seen stays.
+            for (size_t cc = 0; cc < mine.size(); ++cc)
+                if (clearedOver[cc].has_value() && stored.controllers[cc].changedAt != *clearedOver[cc])
+                    mine[cc] = stored.controllers[cc];
 
-    if (! MidiMapFile::write (file, merged, true))
-        return {};
+            result.read = stored;
+            auto merged = MidiMapFile::merge (stored, mine);
+            merged.entriesLeftOut = 0;
 
-    return merged;
+            if (! MidiMapFile::write (file, merged, true))
+                return false;
+
+            for (const auto& left : leftByOthers)
+                left.deleteFile();
+
+            result.written = std::move (merged);
+            return true;
+        });
+
+    return result;
+}
+
+void MidiLearnMap::showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always)
+{
+    for (size_t cc = 0; cc < mine.size(); ++cc)
+    {
+        const auto& stored = contents.controllers[cc];
+        const auto changedHere = mine[cc].changedAt > lastSeen.controllers[cc].changedAt;
+        const auto shownHere = mine[cc].parameterId.isNotEmpty();
+
+        if ((changedHere || shownHere) && changeTimes[cc] == mine[cc].changedAt
+            && (always || MidiMapFile::isLater (stored, mine[cc])))
+            if (auto expected = indexOf (mine[cc].parameterId);
+                ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
+                changeTimes[cc] = stored.changedAt;
+    }
 }
 
 bool MidiLearnMap::saveCurrentIfDirty()
@@ -293,29 +362,24 @@ bool MidiLearnMap::saveCurrentIfDirty()
         return false;
 
     const auto mine = currentControllers();
+    const auto merge = mergeIntoCurrentFile (mine);
 
-    if (const auto written = mergeIntoCurrentFile (mine))
+    if (const auto& written = merge.written)
     {
-        // A change made here that a later one overtook, in another instance, gives way here too.
-        for (size_t cc = 0; cc < mine.size(); ++cc)
-        {
-            const auto& stored = written->controllers[cc];
-            const auto changedHere = mine[cc].changedAt > lastSeen.controllers[cc].changedAt;
-
-            if (changedHere && stored.changedAt > mine[cc].changedAt && changeTimes[cc] == mine[cc].changedAt)
-                if (auto expected = indexOf (mine[cc].parameterId);
-                    ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
-                    changeTimes[cc] = stored.changedAt;
-        }
-
+        showWhatTheFileHolds (mine, *written, true);
         lastSeen = *written;
+        clearedOver = {};
         failedWrites = 0;
         callsBeforeRetry = 0;
         failureUnreported = false;
         return true;
     }
 
-    // On Windows a virus scanner or a backup may hold the file for a moment.
+    // A change that a later one in the file overtook gives way at once, even while this instance cannot write.
+    if (merge.read.has_value())
+        showWhatTheFileHolds (mine, *merge.read, false);
+
+    // Another instance holds the lock for a moment; on Windows a virus scanner or a backup may hold the file.
     dirty = true;
     failureUnreported = failureUnreported || failedWrites == 0;
     failedWrites = std::min (failedWrites + 1, maxRetryDoublings);
@@ -329,6 +393,26 @@ void MidiLearnMap::saveCurrentWhenDue()
         --callsBeforeRetry;
     else
         saveCurrentIfDirty();
+}
+
+void MidiLearnMap::keepDueForLater()
+{
+    if (! dirty || saveCurrentIfDirty())
+        return;
+
+    auto due = currentControllers();
+
+    for (size_t cc = 0; cc < due.size(); ++cc)
+        if (due[cc].changedAt <= lastSeen.controllers[cc].changedAt)
+            due[cc] = {};
+
+    const auto name =
+        juce::String (dueFilePattern).replace ("*", juce::String::toHexString (juce::Random().nextInt64()));
+    MidiMapFile::Contents contents;
+    contents.controllers = due;
+
+    if (! MidiMapFile::write (platform::childOf (getMapFolder(), name), contents, true))
+        SettingsFile::keepNoticeHere ("MIDI - could not save the last mapping changes of a closed instance.");
 }
 
 bool MidiLearnMap::takeUnreportedFailure()

@@ -42,7 +42,7 @@ public:
     void forget (const juce::String& id);
 
     /** Frees each of these controllers that still drives its parameter, as one change. Another instance's
-        controllers stay in the current file.
+        controllers stay in the current file, and so does a change of one of these that this instance has not seen.
     */
     void clear (const std::vector<Mapping>& mappings);
     void clearAll();
@@ -67,15 +67,21 @@ public:
     int getEntriesLeftOut() const { return entriesLeftOut; }
 
     /** True when there was a change and it was written. After a failed write the change stays due.
-        Other instances share the current file. Under a lock between processes, the file is read, each controller
-        keeps its later change, this instance's or the file's, and the result is written. A change of this instance
-        that a later one overtook is then undone here too, so that the instance shows what the file holds. A current
-        file that cannot be read is kept beside a fresh one.
+        Other instances share the current file. Under a lock between processes, taken without waiting, the file is
+        read, each controller keeps its later change, this instance's or the file's, and the result is written. For
+        each controller that it changed or shows, the instance then shows what the file holds, unless it changed it
+        again meanwhile. A current file that cannot be
+        read is kept beside a fresh one.
     */
     bool saveCurrentIfDirty();
 
     /** For a timer: writes what is due, but after each failed write waits for more calls before it tries again. */
     void saveCurrentWhenDue();
+
+    /** For the end: the changes that could not be written yet are kept in a file of this process's own, which the
+        next write of any instance takes in.
+    */
+    void keepDueForLater();
 
     /** True once after the current mappings could not be written, until a write succeeds. */
     bool takeUnreportedFailure();
@@ -103,8 +109,21 @@ private:
     MidiMapFile::Learnable learnable() const;
     void take (const MidiMapFile::Contents& contents, juce::int64 changeTime);
 
-    /** The current file merged with this instance's changes, as written; nothing when it could not be. */
-    std::optional<MidiMapFile::Contents> mergeIntoCurrentFile (const Controllers& mine);
+    struct Merge
+    {
+        /** What the file held, with what closed instances left; nothing when it could not be read. */
+        std::optional<MidiMapFile::Contents> read;
+        /** That merged with this instance's changes, as written; nothing when it could not be written. */
+        std::optional<MidiMapFile::Contents> written;
+    };
+
+    Merge mergeIntoCurrentFile (Controllers mine);
+
+    /** For each controller that it changed or that drives a parameter here, the instance takes what the contents
+        hold, unless it changed the controller again meanwhile; with `always` false, only where the contents hold the
+        later change.
+    */
+    void showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always);
 
     juce::AudioProcessorValueTreeState& owner;
     const juce::String excludedId;
@@ -128,6 +147,8 @@ private:
     int failedWrites = 0;
     int callsBeforeRetry = 0;
     bool failureUnreported = false;
+    /** For each controller freed by a clear that is not written yet, the time in the file that it frees. */
+    std::array<std::optional<juce::int64>, numControllers> clearedOver;
 
     JUCE_DECLARE_NON_COPYABLE (MidiLearnMap)
 };

@@ -165,12 +165,17 @@ bool write (const juce::File& file, const Contents& contents, bool withTimes)
     return PresetFile::writePlainXml (file, document);
 }
 
+bool isLater (const Controller& a, const Controller& b)
+{
+    return a.changedAt > b.changedAt || (a.changedAt == b.changedAt && a.parameterId > b.parameterId);
+}
+
 Contents merge (const Contents& file, const std::array<Controller, numControllers>& instance)
 {
     auto merged = file;
 
     for (size_t cc = 0; cc < instance.size(); ++cc)
-        if (instance[cc].changedAt > file.controllers[cc].changedAt)
+        if (isLater (instance[cc], file.controllers[cc]))
             merged.controllers[cc] = instance[cc];
 
     std::map<juce::String, juce::int64> latestChange;
@@ -186,14 +191,41 @@ Contents merge (const Contents& file, const std::array<Controller, numController
     return merged;
 }
 
+namespace
+{
+std::atomic<juce::int64> latestTime { 0 };
+
+void noteTime (juce::int64 time)
+{
+    auto previous = latestTime.load();
+
+    while (previous < time && ! latestTime.compare_exchange_weak (previous, time))
+    {
+    }
+}
+} // namespace
+
+void takeTimesSeen (Contents& contents)
+{
+    constexpr juce::int64 day = 24 * 60 * 60 * 1000;
+    const auto now = juce::Time::currentTimeMillis();
+
+    for (auto& controller : contents.controllers)
+    {
+        if (controller.changedAt > now + day)
+            controller.changedAt = now;
+
+        noteTime (controller.changedAt);
+    }
+}
+
 juce::int64 nextChangeTime()
 {
-    static std::atomic<juce::int64> latest { 0 };
     const auto now = juce::Time::currentTimeMillis();
-    auto previous = latest.load();
+    auto previous = latestTime.load();
 
     // Two changes of one process never share a time, so that the later of them always wins.
-    while (! latest.compare_exchange_weak (previous, std::max (now, previous + 1)))
+    while (! latestTime.compare_exchange_weak (previous, std::max (now, previous + 1)))
     {
     }
 

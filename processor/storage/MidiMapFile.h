@@ -57,11 +57,24 @@ std::optional<Contents> read (const juce::File& file, const Learnable& learnable
 /** With `withTimes` false, a file like those that the user saves, for any version. */
 bool write (const juce::File& file, const Contents& contents, bool withTimes);
 
-/** The later change of each controller, the file's on a tie. Then, since a learn gives a parameter one controller,
-    a parameter keeps only those controllers that it took at its latest change.
+/** Whether `a` is the later change of a controller than `b`. Of two changes at one time the one with the greater
+    parameter id is, so that every instance and every file decides a tie alike.
+*/
+bool isLater (const Controller& a, const Controller& b);
+
+/** The later change of each controller. Then, since a learn gives a parameter one controller, a parameter keeps only
+    those controllers that it took at its latest change.
 */
 Contents merge (const Contents& file, const std::array<Controller, numControllers>& instance);
 
-/** Milliseconds since 1970, and later than any time that this process handed out before. Any thread, lock-free. */
+/** To be called on what is read from a file that instances share: a time more than a day ahead of the clock, which
+    no real change can have, becomes the clock's, and every later change that this process makes is ordered after the
+    times that are left.
+*/
+void takeTimesSeen (Contents& contents);
+
+/** Milliseconds since 1970, later than any time that this process handed out or saw in a file before, and no
+    earlier than the clock. Any thread, lock-free.
+*/
 juce::int64 nextChangeTime();
 } // namespace MidiMapFile

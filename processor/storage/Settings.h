@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <atomic>
+#include <vector>
 
 /** The help switch, 0 or 1, for all instances in the process. */
 inline std::atomic<int> tooltipsOn { 0 };
@@ -27,11 +28,60 @@ namespace SettingsFile
 {
 juce::File getFile();
 
-/** "" when the key is absent or the file cannot be read. */
+/** One change of a value, made to whatever the file holds when it is written, so that a change of another process
+    made meanwhile is kept. A value of lines holds each line once; lines are compared as the system compares paths.
+*/
+struct Change
+{
+    enum class Kind
+    {
+        /** The value becomes `text`. */
+        set,
+        /** `text` is added as the last line, unless it is there already. */
+        addLine,
+        /** Drops the line `text` and every line below it when it is a folder. */
+        removeLinesUnder,
+        /** Those lines begin with `to` in place of `text` instead, where they stand. */
+        moveLinesUnder
+    };
+
+    Kind kind;
+    juce::String key, text, to;
+};
+
+enum class Outcome
+{
+    written,
+    /** Another process holds the file: the change is kept here and written as soon as it can be. */
+    due,
+    /** The file cannot be read or written: nothing changed. */
+    failed
+};
+
+/** Writes the change as one step under the lock of the file, together with every change that is still due. It never
+    waits for another process. Message thread only.
+*/
+Outcome change (const std::vector<Change>& changes);
+inline Outcome change (const Change& one)
+{
+    return change (std::vector { one });
+}
+
+/** Writes the changes that are due, if the lock is free; for a timer. True when none is due afterwards. */
+bool writeDue();
+
+/** For a closing instance: the changes that are still due are kept in a file of this process's own beside the
+    settings, which the next write of any process takes in.
+*/
+void keepDueForLater();
+
+/** What the file holds, with this process's changes that are still due; "" when the key is absent or the file
+    cannot be read.
+*/
 juce::String getValue (juce::StringRef key);
 
-/** Keeps the other keys, and never writes over a file that another program holds. True when the file holds the value
-    afterwards.
+/** Keeps the other keys, and never writes over a file that another program holds. False when the file cannot take
+    the value.
 */
 bool setValue (juce::StringRef key, const juce::String& value);
 
@@ -39,6 +89,9 @@ bool setValue (juce::StringRef key, const juce::String& value);
     file cannot take it, this process keeps it.
 */
 void keepNotice (const juce::String& sentence);
+
+/** Keeps a sentence for the first editor of this process, once for the process. Any thread. */
+void keepNoticeHere (const juce::String& sentence);
 
 /** A file that holds something other than settings is kept under a new name beside a fresh one, by whichever access
     finds it, and a sentence that says so is kept. This gives each kept sentence once, oldest first, to whoever asks

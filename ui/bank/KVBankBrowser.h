@@ -61,6 +61,9 @@ public:
     /** Shows the sentence in the status strip, or hands it to onMessage while the browser is hidden. */
     void showStatus (const juce::String& text);
 
+    /** True while a sentence given to showStatus holds the strip. */
+    bool isShowingStatus() const { return statusText.isNotEmpty(); }
+
     /** The sentences of the open panel that did not fit their place when it was last painted. */
     juce::StringArray getPanelTextsCutShort() const;
 

@@ -9,6 +9,8 @@ namespace
 {
 constexpr auto notSaved = "MIDI - could not write that mapping file. Nothing was saved.";
 constexpr auto nameless = "MIDI - a mapping file needs a name. Nothing was saved.";
+constexpr auto currentRefused = "MIDI - \"Current.t519midi\" holds the mappings in use, which T519 keeps up to date "
+                                "itself. Save under another name. Nothing was saved.";
 constexpr auto notLoaded = "MIDI - could not read that mapping file. The mappings were NOT changed.";
 constexpr auto defaultNotSet = "MIDI - could not write the default mapping file. The default was NOT changed.";
 constexpr auto defaultNotCleared = "MIDI - could not delete the default mapping file. The default was NOT cleared.";
@@ -48,10 +50,22 @@ juce::File fileToSave (const juce::File& file)
                               name + (hasExtension ? typed.getLastCharacters (extension.length()) : extension));
 }
 
-juce::String save (const MidiLearnMap& map, const juce::File& file)
+juce::String refusalToSave (const juce::File& file)
 {
     if (fileToSave (file) == juce::File())
         return nameless;
+
+    // Every instance shares that file, and changes it only under its lock.
+    if (platform::samePath (fileToSave (file), MidiLearnMap::getCurrentFile()))
+        return currentRefused;
+
+    return {};
+}
+
+juce::String save (const MidiLearnMap& map, const juce::File& file)
+{
+    if (const auto refusal = refusalToSave (file); refusal.isNotEmpty())
+        return refusal;
 
     return unless (map.saveToFile (fileToSave (file)), notSaved);
 }

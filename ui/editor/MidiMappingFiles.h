@@ -9,6 +9,10 @@ namespace MidiMappingFiles
     name that lacks it. No file for a name of spaces alone. */
 juce::File fileToSave (const juce::File&);
 
+/** Why nothing may be saved under this name, or "". The current mappings' own file is refused: every instance
+    shares it, and it is only changed under its lock. */
+juce::String refusalToSave (const juce::File&);
+
 juce::String save (const MidiLearnMap&, const juce::File&);
 
 /** "no mappings", "1 mapping", "2 mappings": as many as the map holds. */

@@ -43,6 +43,7 @@ public:
 
     /** Also gets the presses on the product surface itself, but not those on its controls. */
     void mouseDown (const juce::MouseEvent&) override;
+    bool keyStateChanged (bool isKeyDown) override;
 
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
@@ -137,6 +138,21 @@ private:
 
     juce::Label helpLabel { "Help strip" };
     Hold helpHold;
+
+    /** Ends a standing notice at any press in the editor, the controls' own included. */
+    struct ActWatch : juce::MouseListener
+    {
+        explicit ActWatch (PluginEditor& e) : editor (e) { juce::Desktop::getInstance().addGlobalMouseListener (this); }
+        ~ActWatch() override { juce::Desktop::getInstance().removeGlobalMouseListener (this); }
+        void mouseDown (const juce::MouseEvent&) override;
+
+        PluginEditor& editor;
+    };
+
+    StandingNotice notice;
+    juce::String noticeInBrowser;
+    ActWatch actWatch { *this };
+    void showNotice();
     juce::Time lastStripToggle;
 
     // What was under the pointer when a button went down, for as long as that is held.

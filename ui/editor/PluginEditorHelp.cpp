@@ -59,12 +59,48 @@ void PluginEditor::clickHelpStrip (juce::Time time)
     toggleHelpStrip();
 }
 
+void PluginEditor::showNotice()
+{
+    const auto& text = notice.getText();
+
+    // A message that the user's own act brought takes the strip for its time, and then the notice has it again.
+    if (text.isEmpty())
+        return;
+
+    if (bankBrowser.isVisible())
+    {
+        // Over an earlier notice at once, or else once the browser's own message is done.
+        const auto stripText = bankBrowser.getStripText();
+
+        if (stripText != text && (! bankBrowser.isShowingStatus() || stripText == noticeInBrowser))
+            bankBrowser.showStatus (noticeInBrowser = text);
+    }
+    else if (! helpHold.isRunning())
+    {
+        setHelpText (text);
+    }
+}
+
+void PluginEditor::ActWatch::mouseDown (const juce::MouseEvent& event)
+{
+    if (event.eventComponent == &editor || editor.isParentOf (event.eventComponent))
+        editor.notice.noteAct();
+}
+
+bool PluginEditor::keyStateChanged (bool isKeyDown)
+{
+    if (isKeyDown)
+        notice.noteAct();
+
+    return false;
+}
+
 void PluginEditor::updateHelpStrip()
 {
     if (! juce::ModifierKeys::currentModifiers.isAnyMouseButtonDown())
         pressLatch.reset();
 
-    if (helpHold.isRunning())
+    if (helpHold.isRunning() || (notice.getText().isNotEmpty() && ! bankBrowser.isVisible()))
         return;
 
     if (! helpHintsEnabled())

@@ -159,6 +159,9 @@ void PluginEditor::saveMidiMappings (const juce::File& chosen)
         cancelCommand
     };
 
+    if (const auto refusal = MidiMappingFiles::refusalToSave (chosen); refusal.isNotEmpty())
+        return reportMidiFailure (refusal);
+
     const auto file = MidiMappingFiles::fileToSave (chosen);
     const auto save = [this, file]
     {

@@ -97,11 +97,14 @@ void PluginEditor::refreshTick (juce::uint32 now)
         reportMidiFailure (failure);
 
     helpHold.expire (now);
+    notice.expire (now);
 
-    // After any message that holds the strip, which it would cut short.
-    if (bankBrowser.isVisible() || ! helpHold.isRunning())
-        if (const auto notice = SettingsFile::takeSetAsideNotice(); notice.isNotEmpty())
-            bankBrowser.showStatus (notice);
+    // One at a time, and after any message that holds the strip, which it would cut short.
+    if (notice.getText().isEmpty() && (bankBrowser.isVisible() || ! helpHold.isRunning()))
+        if (const auto sentence = SettingsFile::takeSetAsideNotice(); sentence.isNotEmpty())
+            notice.show (sentence, now);
+
+    showNotice();
 
     updateHelpStrip();
     syncAboutOverlay();

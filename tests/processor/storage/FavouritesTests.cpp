@@ -1,8 +1,13 @@
+#include "platform/FileLock.h"
 #include "platform/Paths.h"
 #include "processor/storage/FavouritesStore.h"
+#include "processor/storage/SetAside.h"
 #include "processor/storage/Settings.h"
+#include "tests/processor/storage/OtherProcess.h"
 #include "tests/support/FileHelpers.h"
 #include "tests/support/Sandbox.h"
+
+#include <juce_data_structures/juce_data_structures.h>
 
 namespace
 {
@@ -134,5 +139,93 @@ TEST_F (Favourites, StartAgainBesideAFileThatCannotBeRead)
     EXPECT_EQ (message, "");
     EXPECT_EQ (stars(), "Kick");
     EXPECT_EQ (test::bytesOf (file.getSiblingFile (file.getFileName() + ".unreadable")), text);
+}
+// Each star is one step under the lock of the file, so no process writes a list that misses another's star.
+TEST_F (Favourites, ThreeProcessesThatStarAtOnceKeepEveryStar)
+{
+    constexpr int each = 30;
+
+    // Time enough for all three programs to be started and waiting.
+    const auto beginAt = juce::String (juce::Time::currentTimeMillis() + 1500);
+    juce::OwnedArray<juce::ChildProcess> others;
+
+    for (int first : { 0, each, 2 * each })
+        ASSERT_TRUE (others.add (new juce::ChildProcess())
+                         ->start (test::otherProcess ({ "star", juce::String (first), juce::String (each), beginAt })));
+
+    for (auto* other : others)
+    {
+        const auto output = other->readAllProcessOutput();
+        ASSERT_TRUE (other->waitForProcessToFinish (60'000) && other->getExitCode() == 0)
+            << output << " exit " << other->getExitCode();
+    }
+
+    EXPECT_EQ (FavouritesStore::load().size(), 3 * each) << stars();
+}
+
+// Another process holds the settings, or is stopped while it holds them.
+TEST_F (Favourites, AHeldLockNeitherStopsAStarNorLosesIt)
+{
+    const auto file = SettingsFile::getFile();
+    star ("Kick");
+
+    {
+        const platform::FileLock elsewhere (file.getSiblingFile (file.getFileName() + ".lock"), 0);
+        ASSERT_TRUE (elsewhere.isHeld());
+
+        const auto started = juce::Time::getMillisecondCounterHiRes();
+        EXPECT_TRUE (FavouritesStore::toggle (at ("Snare"), message));
+        EXPECT_FALSE (FavouritesStore::toggle (at ("Kick"), message));
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 500.0);
+        EXPECT_EQ (message, "");
+        EXPECT_EQ (stars(), "Snare");
+
+        // This instance closes meanwhile.
+        SettingsFile::keepDueForLater();
+    }
+
+    // Another process's next star takes in what this one could not write.
+    juce::ChildProcess other;
+    ASSERT_TRUE (other.start (test::otherProcess ({ "star", "1", "1", "0" })));
+    ASSERT_TRUE (other.waitForProcessToFinish (60'000) && other.getExitCode() == 0);
+    EXPECT_EQ (juce::PropertiesFile (file, {}).getValue ("favourites").replace ("\n", "|"), "Snare|P1.T519Preset");
+
+    EXPECT_TRUE (SettingsFile::writeDue());
+    EXPECT_EQ (stars(), "Snare|P1.T519Preset");
+}
+
+// The lock is held, and then another program writes the file for a while: the star waits for both.
+TEST_F (Favourites, AStarThatMetAHeldLockWaitsWhileAnotherProgramWritesTheFile)
+{
+    const auto file = SettingsFile::getFile();
+    star ("Kick");
+
+    {
+        const platform::FileLock elsewhere (file.getSiblingFile (file.getFileName() + ".lock"), 0);
+        EXPECT_TRUE (FavouritesStore::toggle (at ("Snare"), message));
+    }
+
+    const auto whole = test::bytesOf (file);
+    test::putFile (file, whole.substr (0, 40));
+    SetAside::pauseBeforeRereading = [&] { test::putFile (file, whole.substr (0, 80)); };
+    EXPECT_FALSE (SettingsFile::writeDue());
+    EXPECT_TRUE (FavouritesStore::isStarred (at ("Snare")));
+
+    test::putFile (file, whole);
+    EXPECT_TRUE (SettingsFile::writeDue());
+    EXPECT_EQ (stars(), "Kick|Snare");
+}
+
+// A program that rewrites the file in place empties it first, and may then stall for longer than a reader waits.
+TEST_F (Favourites, AStarNeverBeginsTheListAgainFromAFileThatWasEmptiedMeanwhile)
+{
+    const auto file = SettingsFile::getFile();
+    star ("P01|P02|P03");
+    EXPECT_TRUE (FavouritesStore::toggle (at ("P05"), message));
+
+    test::putFile (file, "");
+    EXPECT_TRUE (FavouritesStore::toggle (at ("P04"), message));
+    EXPECT_TRUE (FavouritesStore::isStarred (at ("P04")));
+    EXPECT_EQ (juce::PropertiesFile (file, {}).getValue ("favourites").replace ("\n", "|"), "P01|P02|P03|P05|P04");
 }
 } // namespace

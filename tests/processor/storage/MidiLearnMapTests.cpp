@@ -1,3 +1,4 @@
+#include "platform/FileLock.h"
 #include "processor/storage/MidiLearnMap.h"
 #include "processor/storage/Settings.h"
 #include "processor/storage/XmlGuard.h"
@@ -447,5 +448,126 @@ TEST_F (MidiLearn, TwoProcessesThatLearnAtOnceKeepEveryController)
 
         EXPECT_EQ (learned, 2 * learnsEach) << text;
     }
+}
+// Another process holds the lock, or is stopped while it holds it.
+TEST_F (MidiLearn, AHeldLockNeitherStopsTheCallerNorLosesTheLearn)
+{
+    folder.createDirectory();
+
+    {
+        const platform::FileLock elsewhere (folder.getChildFile ("Current.lock"), 0);
+        ASSERT_TRUE (elsewhere.isHeld());
+        learn ("mix", 7);
+
+        const auto started = juce::Time::getMillisecondCounterHiRes();
+        EXPECT_FALSE (map.saveCurrentIfDirty());
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 250.0);
+
+        // The instance closes meanwhile.
+        map.keepDueForLater();
+    }
+
+    MidiLearnMap next (processor.tree, "hidden");
+    next.rebuild();
+    EXPECT_EQ (describe (next), "7=mix");
+    EXPECT_TRUE (next.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix");
+    EXPECT_EQ (test::listing (folder), "Current.lock|Current.t519midi");
+}
+
+// The clock was ahead when the file was written, or the file holds a time that no change can have.
+TEST_F (MidiLearn, ANewLearnIsOrderedAfterEveryTimeSeenInTheFile)
+{
+    const auto hourAhead = juce::Time::currentTimeMillis() + 60 * 60 * 1000;
+
+    for (const auto& time : { juce::String (hourAhead), juce::String ("999999999999999999") })
+    {
+        putFile (
+            current,
+            ("<T519MIDIMAP><map cc=\"10\" param=\"depth\" changed=\"" + time + "\"/></T519MIDIMAP>").toStdString());
+        MidiLearnMap instance (processor.tree, "hidden");
+        instance.rebuild();
+
+        learn (instance, "drive", 10);
+        EXPECT_TRUE (instance.saveCurrentIfDirty());
+        learn (instance, "mix", 11);
+        EXPECT_TRUE (instance.saveCurrentIfDirty());
+        EXPECT_EQ (mappingsOfANewInstance(), "10=drive 11=mix") << time;
+    }
+}
+
+// Two instances that change one controller at the same millisecond end up agreeing, whichever wrote first.
+TEST_F (MidiLearn, ATieIsDecidedAlikeByTheFileAndByEveryInstance)
+{
+    MidiMapFile::Contents drive, mix;
+    drive.controllers[7] = { "drive", 1000 };
+    mix.controllers[7] = { "mix", 1000 };
+
+    EXPECT_EQ (MidiMapFile::merge (drive, mix.controllers).controllers[7],
+               MidiMapFile::merge (mix, drive.controllers).controllers[7]);
+
+    // A wrote Drive on CC 7 first, and B's Mix at the same time won; A's next write shows it.
+    putFile (current, R"(<T519MIDIMAP><map cc="7" param="drive" changed="1000"/></T519MIDIMAP>)");
+    map.rebuild();
+    putFile (current, R"(<T519MIDIMAP><map cc="7" param="mix" changed="1000"/></T519MIDIMAP>)");
+    learn ("depth", 20);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (describe (map), "7=mix 20=depth");
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 20=depth");
+}
+
+// A Clear All frees only what the instance showed: B's later learn on CC 7, which A never showed, stays.
+TEST_F (MidiLearn, ClearingAllLeavesAChangeThatThisInstanceNeverShowed)
+{
+    putFile (current, R"(<T519MIDIMAP><map cc="7" param="drive" changed="1000"/></T519MIDIMAP>)");
+    MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+    a.rebuild();
+    b.rebuild();
+
+    learn (b, "mix", 7);
+    EXPECT_TRUE (b.saveCurrentIfDirty());
+    EXPECT_EQ (describe (a), "7=drive");
+
+    a.clearAll();
+    EXPECT_TRUE (a.saveCurrentIfDirty());
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix");
+    EXPECT_EQ (describe (a), "7=mix");
+}
+
+// A's folder cannot take the file; B learns the same controller later; A's next try finds B's learn and gives way.
+TEST_F (MidiLearn, AChangeThatALaterOneOvertookGivesWayEvenBeforeItCanBeWritten)
+{
+    putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth"/></T519MIDIMAP>)");
+    MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+    a.rebuild();
+    b.rebuild();
+
+    {
+        const test::ReadOnlyFolder locked (folder);
+        learn (a, "drive", 7);
+        EXPECT_FALSE (a.saveCurrentIfDirty());
+    }
+
+    learn (b, "mix", 7);
+    EXPECT_TRUE (b.saveCurrentIfDirty());
+
+    {
+        const test::ReadOnlyFolder locked (folder);
+        EXPECT_FALSE (a.saveCurrentIfDirty());
+        EXPECT_EQ (describe (a), "7=mix 20=depth");
+    }
+
+    a.saveCurrentIfDirty();
+    EXPECT_EQ (mappingsOfANewInstance(), "7=mix 20=depth");
+    EXPECT_EQ (describe (a), "7=mix 20=depth");
+}
+
+// Said when the first editor opens, rather than nothing until the next learn.
+TEST_F (MidiLearn, AMappingFileThatCannotBeReadIsSaid)
+{
+    putFile (current, "rubbish");
+    map.rebuild();
+    EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "MIDI - could not read the mappings file \"Current.t519midi\". This "
+                                                   "instance starts without it; the next change keeps it aside.");
 }
 } // namespace

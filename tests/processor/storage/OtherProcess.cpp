@@ -3,9 +3,13 @@
 //     learn FIRST COUNT TIME   learns controllers FIRST to FIRST + COUNT - 1 one after another, from TIME (in
 //                              milliseconds since 1970) on, and writes each learn to the current mapping file at once.
 //                              Controller n drives the parameter "pn". Succeeds when every write succeeded.
+//     star FIRST COUNT TIME    stars the presets "P<FIRST>" to "P<FIRST + COUNT - 1>" one after another from TIME on,
+//                              and ends once every star is written. Succeeds when every star was taken.
 //     take-notice              prints the sentence that an editor would show about a file that was set aside.
 
+#include "processor/storage/FavouritesStore.h"
 #include "processor/storage/MidiLearnMap.h"
+#include "processor/storage/PresetFile.h"
 #include "processor/storage/Settings.h"
 
 #include <iostream>
@@ -33,13 +37,9 @@ struct ManyKnobs : juce::AudioProcessorGraph
 // A write that meets another's lock is tried again, as the processor's timer would.
 constexpr int triesForEachWrite = 100;
 
-int learn (int first, int count, juce::int64 beginAt)
+/** Asleep until just before, and then to the millisecond. */
+void waitUntil (juce::int64 beginAt)
 {
-    ManyKnobs processor;
-    MidiLearnMap map (processor.tree, {});
-    map.rebuild();
-
-    // Asleep until just before, and then to the millisecond.
     constexpr juce::int64 wakeEarlyMs = 20;
     juce::Thread::sleep (
         static_cast<int> (std::max<juce::int64> (0, beginAt - wakeEarlyMs - juce::Time::currentTimeMillis())));
@@ -47,6 +47,14 @@ int learn (int first, int count, juce::int64 beginAt)
     while (juce::Time::currentTimeMillis() < beginAt)
     {
     }
+}
+
+int learn (int first, int count, juce::int64 beginAt)
+{
+    ManyKnobs processor;
+    MidiLearnMap map (processor.tree, {});
+    map.rebuild();
+    waitUntil (beginAt);
 
     for (int cc = first; cc < first + count; ++cc)
     {
@@ -64,6 +72,25 @@ int learn (int first, int count, juce::int64 beginAt)
 
     return 0;
 }
+int star (int first, int count, juce::int64 beginAt)
+{
+    waitUntil (beginAt);
+
+    for (int n = first; n < first + count; ++n)
+    {
+        juce::String message;
+
+        if (! FavouritesStore::toggle (
+                PresetFile::getPresetRoot().getChildFile ("P" + juce::String (n) + ".T519Preset"), message))
+            return 1;
+    }
+
+    // As the processor's timer would.
+    while (! SettingsFile::writeDue())
+        juce::Thread::sleep (1);
+
+    return 0;
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -73,6 +100,9 @@ int main (int argc, char** argv)
 
     if (arguments.size() == 4 && arguments[0] == "learn")
         return learn (arguments[1].getIntValue(), arguments[2].getIntValue(), arguments[3].getLargeIntValue());
+
+    if (arguments.size() == 4 && arguments[0] == "star")
+        return star (arguments[1].getIntValue(), arguments[2].getIntValue(), arguments[3].getLargeIntValue());
 
     if (arguments.size() == 1 && arguments[0] == "take-notice")
     {

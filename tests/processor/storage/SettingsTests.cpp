@@ -1,3 +1,4 @@
+#include "platform/FileLock.h"
 #include "processor/storage/SetAside.h"
 #include "processor/storage/Settings.h"
 #include "tests/processor/storage/OtherProcess.h"
@@ -198,5 +199,22 @@ TEST_F (Settings, AreNotWipedWhileTheFileCannotBeRead)
     fs::permissions (path, fs::perms::owner_all);
     EXPECT_EQ (read(), std::pair (1, 0));
 #endif
+}
+// The editor's tick never waits for another process, and a notice that met its lock is given once it is free.
+TEST_F (Settings, ANoticeThatMetAHeldLockIsGivenOnceTheLockIsFree)
+{
+    SettingsFile::keepNotice ("SETTINGS - a notice.");
+
+    {
+        const platform::FileLock elsewhere (file.getSiblingFile (lockName), 0);
+        ASSERT_TRUE (elsewhere.isHeld());
+
+        const auto started = juce::Time::getMillisecondCounterHiRes();
+        EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "");
+        EXPECT_LT (juce::Time::getMillisecondCounterHiRes() - started, 500.0);
+    }
+
+    EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "SETTINGS - a notice.");
+    EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "");
 }
 } // namespace

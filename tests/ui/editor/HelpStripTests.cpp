@@ -163,6 +163,19 @@ TEST_F (HelpStrip, TheFirstEditorSaysWhyTheDefaultPresetCouldNotBeWritten)
     EXPECT_EQ (findChild<juce::Label> (second, "Help strip").getText(), "");
 }
 
+// A damaged Default would otherwise give factory values without a word.
+TEST_F (HelpStrip, TheFirstEditorSaysThatTheDefaultPresetCouldNotBeRead)
+{
+    tooltipsOn = 0;
+    putFile (PresetFile::getDefaultPresetFile(), "<T519PRESET><broken");
+    PluginProcessor fresh;
+    PluginEditor first (fresh);
+    first.refreshTick (now());
+    EXPECT_EQ (findChild<juce::Label> (first, "Help strip").getText(),
+               "PRESETS - could not read the startup Default \"Default.T519Preset\", so this instance starts from the "
+               "factory settings.");
+}
+
 // Whatever read the settings first, the next sentence says so, and only once.
 TEST_F (HelpStrip, SaysOnceWhereSettingsThatCouldNotBeReadWereKept)
 {
@@ -192,20 +205,30 @@ TEST_F (HelpStrip, SaysOnceWhereSettingsThatCouldNotBeReadWereKept)
         EXPECT_EQ (findChild<juce::Label> (second, "Help strip").getText(), "");
     }
 
-    tick (HoldMs::important);
-    EXPECT_EQ (stripText(), "");
+    // It stands until the user has acted in the editor, and for ten seconds at least.
+    tick (3 * StandingNotice::minimumMs);
+    EXPECT_THAT (stripText(), says ("T519 Dunmere_Globals.settings.unreadable"));
 
     // Opening the browser reads the stars.
     putFile (SettingsFile::getFile(), std::string (100, '\x01'));
     window->click (bar());
     tick();
-    EXPECT_THAT (child<KVBankBrowser>().getStripText().toStdString(),
-                 says ("T519 Dunmere_Globals.settings (2).unreadable"));
+    const auto& browser = child<KVBankBrowser>();
+    EXPECT_THAT (browser.getStripText().toStdString(), says ("T519 Dunmere_Globals.settings.unreadable"));
+
+    const auto secondShownAt = now() + 3 * StandingNotice::minimumMs;
+    editor->refreshTick (secondShownAt);
+    EXPECT_THAT (browser.getStripText().toStdString(), says ("T519 Dunmere_Globals.settings (2).unreadable"));
     EXPECT_EQ (stripText(), "");
 
-    child<KVBankBrowser>().tick (now() + HoldMs::important + 1);
-    tick();
-    EXPECT_THAT (child<KVBankBrowser>().getStripText().toStdString(), Not (HasSubstr ("SETTINGS")));
+    // A key is an act too.
+    editor->keyStateChanged (true);
+    editor->refreshTick (secondShownAt + StandingNotice::minimumMs - 1);
+    EXPECT_THAT (browser.getStripText().toStdString(), says ("T519 Dunmere_Globals.settings (2).unreadable"));
+
+    editor->refreshTick (secondShownAt + StandingNotice::minimumMs);
+    child<KVBankBrowser>().tick (secondShownAt + StandingNotice::minimumMs + HoldMs::important + 1);
+    EXPECT_THAT (browser.getStripText().toStdString(), Not (HasSubstr ("SETTINGS")));
 }
 
 TEST_F (HelpStrip, EveryTextOfThePictureLayoutFitsWholeAtEverySize)

@@ -115,6 +115,22 @@ TEST_F (MidiLearn, SavingAddsTheExtensionAndKeepsTheRestOfTheName)
     EXPECT_EQ (listing (scratch()), "Four.t519midi|Set 1.2.t519midi|Set 1.t519midi|Set 2.t519midi");
 }
 
+// Every instance shares the current file, which changes only under its lock; the file window opens beside it.
+TEST_F (MidiLearn, SavingUnderTheNameOfTheCurrentFileIsRefused)
+{
+    loadFourMappings();
+    const auto current = MidiLearnMap::getCurrentFile();
+    const auto before = bytesOf (current);
+
+    for (auto* name : { "Current.t519midi", "Current", " Current.t519midi " })
+        expectMessage ("MIDI - \"Current.t519midi\" holds the mappings in use, which T519 keeps up to date itself. "
+                       "Save under another name. Nothing was saved.",
+                       4000, [&] { editor->saveMidiMappings (current.getSiblingFile (name)); });
+
+    EXPECT_EQ (bytesOf (current), before);
+    EXPECT_EQ (countMappingsOfANewInstance(), 4u);
+}
+
 TEST_F (MidiLearn, TheRestOfTheDoubleClickThatClosedTheFileDialogLeavesItsQuestionOpen)
 {
     const auto file = scratch().getChildFile ("Sag on seven.t519midi");
