@@ -11,7 +11,7 @@ namespace
 std::atomic<juce::Thread::ThreadID> countedThread { nullptr };
 std::atomic<int> numAllocations { 0 };
 
-void countAllocation()
+[[maybe_unused]] void countAllocation()
 {
     if (countedThread != nullptr && juce::Thread::getCurrentThreadId() == countedThread)
         ++numAllocations;
