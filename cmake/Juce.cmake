@@ -12,6 +12,11 @@ if(MINGW)
     include(mingw/Workarounds)
 endif()
 
+# JUCE 7's VST3 client with two faults mended as JUCE 8 mends them.
+if(JUCE_VERSION VERSION_LESS 8)
+    include(juce7/Fixes)
+endif()
+
 # A JUCE module hands its sources to every target that links it. This takes them away, into `out`.
 function(t519_take_juce_sources out)
     set(sources "")

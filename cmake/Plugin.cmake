@@ -21,3 +21,8 @@ juce_add_plugin(T519Dunmere
     EDITOR_WANTS_KEYBOARD_FOCUS TRUE)
 
 target_link_libraries(T519Dunmere PRIVATE t519_dunmere juce::juce_audio_plugin_client)
+
+# The mended copy of JUCE 7's VST3 client includes a mended header, found before JUCE's own.
+if(T519_JUCE7_FIXED_DIR)
+    target_include_directories(T519Dunmere_VST3 BEFORE PRIVATE "${T519_JUCE7_FIXED_DIR}")
+endif()

@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 linux_packages=(
-    ccache cmake g++ ninja-build pkg-config
+    ccache cmake g++ ninja-build patch pkg-config
     juce-modules-source juce-tools
     libasound2-dev libfreetype-dev libjpeg-dev libpng-dev zlib1g-dev
     libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
