@@ -73,9 +73,6 @@ bool KVBankBrowser::PanelShield::hitTest (int x, int y)
 
 bool KVBankBrowser::PanelShield::isWithinReach (juce::Point<int> point) const
 {
-    if (browser.searchBox.getBounds().contains (point))
-        return true;
-
     for (const auto* list : std::initializer_list<const BrowserListBox*> { &browser.presetList, &browser.categoryList })
     {
         const auto* viewport = list->getViewport();

@@ -5,7 +5,8 @@
 
 /** Lies over the browser while a panel is open, so that a click beside the panel closes it and does nothing else:
     the settings may not be saved yet, and a question must not be answered by a click on something else. Only the
-    search box and the lists' scroll bars stay within reach.
+    lists' scroll bars stay within reach: a click in the search box closes the panel too, or the search would change
+    the list behind a question about one of its rows.
 
     After a click has closed a panel, it stays for the rest of that click's gesture, to take the second half of a
     double-click too. The outside catcher hands it the clicks beside the browser.

@@ -145,6 +145,10 @@ void PluginEditor::chooseMappingFile (const juce::String& title, const juce::Fil
                                   // second press lands on whatever the choice opens.
                                   ClickGesture::notePressElsewhere();
 
+                                  // The keys go back to the window, where Escape works at once.
+                                  if (editor != nullptr)
+                                      editor->keyFocus.giveBack();
+
                                   if (editor != nullptr && chooser.getResult() != juce::File())
                                       std::invoke (onChosen, *editor, chooser.getResult());
                               });
