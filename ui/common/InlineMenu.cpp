@@ -96,7 +96,7 @@ InlineMenu::InlineMenu()
     setWantsKeyboardFocus (true);
     backdrop.onPress = [this] (const juce::MouseEvent& e)
     {
-        if (! opening.continues (e.mouseDownTime))
+        if (! opening.extendWith (e.mouseDownTime))
             dismiss();
     };
 }
@@ -282,7 +282,7 @@ void InlineMenu::mouseExit (const juce::MouseEvent&)
 
 void InlineMenu::mouseUp (const juce::MouseEvent& event)
 {
-    if (opening.continues (event.mouseDownTime))
+    if (opening.extendWith (event.mouseDownTime))
         return;
 
     if (const auto index = itemAt (event.getPosition()); index != noItem)

@@ -53,7 +53,7 @@ void VersionWindowGui::ask()
 
 void VersionWindowGui::pressed (juce::Time press)
 {
-    if (! opening.continues (press))
+    if (! opening.extendWith (press))
         shown = false;
 }
 
