@@ -38,6 +38,9 @@ public:
     void saveMidiMappings (const juce::File&);
     void loadMidiMappings (const juce::File&);
 
+    /** A mapping dialog has closed, whatever was chosen. */
+    void mappingDialogClosed();
+
     void showInlineMenu (juce::Component& anchor, juce::Point<int>, InlineMenu::Pages,
                          InlineMenu::ResultCallback) override;
 

@@ -464,5 +464,30 @@ TEST_F (Editor, TheKeysGoBackToWhatHadThemWhenTheEditorIsShownAgain)
     EXPECT_TRUE (window->pressKey (juce::KeyPress::escapeKey));
     EXPECT_FALSE (manager.isVisible());
 }
+
+TEST_F (Editor, TheKeysGoBackToTheManagerWhenItsFileWindowCloses)
+{
+    const auto file = scratch().getChildFile ("Mapped.t519midi");
+    const std::pair<const char*, std::function<void()>> outcomes[] {
+        { "Save", [&] { editor->saveMidiMappings (file); } },
+        { "Load", [&] { editor->loadMidiMappings (file); } },
+        { "Cancel", [] {} },
+    };
+
+    for (const auto& [chosen, outcome] : outcomes)
+    {
+        reopen();
+        choose ({ "MIDI", "Manage MIDI Mappings..." });
+        auto& manager = child<t519p::MidiMapManagePanel>();
+
+        // The file window takes the keys, and as it closes the host's window gets them back, not the plug-in's.
+        window->loseFocus();
+        editor->mappingDialogClosed();
+        outcome();
+
+        EXPECT_TRUE (window->pressKey (juce::KeyPress::escapeKey)) << chosen;
+        EXPECT_FALSE (manager.isVisible()) << chosen;
+    }
+}
 } // namespace
 } // namespace test
