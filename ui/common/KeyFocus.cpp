@@ -149,8 +149,9 @@ bool KeyFocus::keyPressed (const juce::KeyPress& key, juce::Component*)
 
 void KeyFocus::globalFocusChanged (juce::Component* focused)
 {
-    // A focus that left the window is not followed; nor is one in another window.
-    if (focused == nullptr || ! isInWindow (focused))
+    // A focus that left the window is not followed; nor is one in another window. The host's part of the window,
+    // which takes the keys when JUCE finds nothing else for them, is the window's.
+    if (focused == nullptr || window.getPeer() == nullptr || focused->getPeer() != window.getPeer())
         return;
 
     auto* target = chosen.getComponent();

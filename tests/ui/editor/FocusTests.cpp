@@ -435,12 +435,18 @@ TEST_F (Editor, EscapeClosesAboutAndTheNextClickOnMenuOpensTheMenu)
     for (const bool bounce : { false, true })
     {
         reopen();
-        choose ({ "About" });
-        tick();
+        window->click (button ("MENU"));
+
+        // The window manager takes the focus as the press on the item begins, and gives it back once About is up.
+        if (bounce)
+            window->loseFocus();
+
+        window->click (findMenuItem (*editor, "About"));
 
         if (bounce)
-            window->loseFocus(), window->regainFocus();
+            window->regainFocus();
 
+        EXPECT_TRUE (child<VersionWindowGui>().isVisible()) << "bounce " << bounce;
         EXPECT_TRUE (window->pressKey (juce::KeyPress::escapeKey)) << "bounce " << bounce;
         EXPECT_FALSE (child<VersionWindowGui>().isVisible()) << "bounce " << bounce;
 
