@@ -5,6 +5,9 @@
 
 namespace
 {
+/** Long enough for a window manager to have handled a window that closed. */
+constexpr int windowManagerDelayMs = 250;
+
 /** One for each open window, on the message thread. */
 std::vector<KeyFocus*>& rules()
 {
@@ -84,6 +87,20 @@ juce::Component* KeyFocus::chosenIn (const juce::Component& component)
 }
 
 void KeyFocus::giveBack()
+{
+    giveBackNow();
+
+    // A window that has just closed passes the keyboard on when the window manager sees it go, which comes later
+    // and may give it to the host's main window.
+    juce::Timer::callAfterDelay (windowManagerDelayMs,
+                                 [owner = juce::Component::SafePointer<juce::Component> (&window)]
+                                 {
+                                     if (auto* rule = owner != nullptr ? ruleFor (*owner) : nullptr)
+                                         rule->giveBackNow();
+                                 });
+}
+
+void KeyFocus::giveBackNow()
 {
     auto* target = chosen.getComponent();
 

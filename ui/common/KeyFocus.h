@@ -38,6 +38,7 @@ public:
 
 private:
     static KeyFocus* ruleFor (const juce::Component&);
+    void giveBackNow();
     bool isInWindow (const juce::Component*) const;
     void choose (juce::Component*);
 
