@@ -116,6 +116,9 @@ public:
     explicit Frame (juce::Component& content)
     {
         setOpaque (true);
+
+        // As a host's window does: a click on what takes no keys gives them to the window itself.
+        setWantsKeyboardFocus (true);
         setBounds (content.getLocalBounds() + windowOrigin);
         addToDesktop (0);
         setVisible (true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/ClickedFieldFocus.h"
+#include "ui/common/KeyFocus.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -32,6 +32,6 @@ inline bool isBrowserShortcutKey (const juce::KeyPress& key)
 /** Does nothing for a component that is not on screen. */
 inline void giveFocusTo (juce::Component& component)
 {
-    ClickedFieldFocus::give (component);
+    KeyFocus::give (component);
 }
 } // namespace bank

@@ -30,7 +30,7 @@ KVBankBrowser::InlinePanel::InlinePanel (const juce::String& name, int width) : 
 void KVBankBrowser::InlinePanel::show (std::function<void()> okAction, juce::Component& firstFocus)
 {
     if (! isVisible())
-        focusBeforeOpening = getCurrentlyFocusedComponent();
+        focusBeforeOpening = KeyFocus::chosenIn (*this);
 
     onOk = std::move (okAction);
     openingClickGuard.panelOpened();
@@ -42,7 +42,8 @@ void KVBankBrowser::InlinePanel::show (std::function<void()> okAction, juce::Com
 
 void KVBankBrowser::InlinePanel::dismiss()
 {
-    const auto hadFocus = hasKeyboardFocus (true);
+    const auto* chosen = KeyFocus::chosenIn (*this);
+    const auto hadFocus = chosen == this || isParentOf (chosen);
 
     if (isVisible())
         juce::NullCheckedInvocation::invoke (onClosing);

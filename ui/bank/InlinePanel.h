@@ -20,8 +20,9 @@ public:
 
     void dismiss();
 
-    /** Whether this press continues the gesture of the press that opened the panel. */
-    bool isPartOfOpening (juce::Time press) { return openingClickGuard.isPartOfOpening (press); }
+    /** Adds this press to the gesture of the press that opened the panel, if it continues it. Returns whether it
+        does. */
+    bool extendOpeningWith (juce::Time press) { return openingClickGuard.extendOpeningWith (press); }
 
     /** Return is OK and Escape is CANCEL. The keys that would work the lists behind the panel are swallowed. */
     bool handleKey (const juce::KeyPress&);

@@ -121,6 +121,10 @@ void KVBankBrowser::runTagMenuItem (const juce::File& preset, const juce::String
     {
         selectPresetByPath (preset);
         doEditMetadata();
+
+        // The user asked for a tag, so the tags get the keys.
+        if (savePanel->isVisible())
+            savePanel->giveTagsTheKeys();
     }
     else if (juce::isPositiveAndBelow (id - firstTagId, offeredTags.size()))
     {

@@ -18,14 +18,13 @@ void KVBankBrowser::OutsideCatcher::syncOverlay()
 
     if (parent != nullptr && browser.isVisible())
     {
-        stopTimer();
         setBounds (parent->getLocalBounds());
         parent->addAndMakeVisible (this);
         toFront (false);
     }
     else if (parent == nullptr || ! isLingering())
     {
-        stopTimer();
+        gesture.stop();
         setVisible (false);
     }
 }
@@ -50,19 +49,19 @@ void KVBankBrowser::OutsideCatcher::mouseDown (const juce::MouseEvent& e)
 {
     const auto press = e.mouseDownTime;
 
+    // A press that continues the gesture held carries it on.
     if (! browser.isVisible())
     {
-        if (isLingering() && gesture.continues (press))
-            startTimer (std::max (1, (int) (gesture.end() - press).inMilliseconds()));
+        if (isLingering())
+            gesture.extendWith (press);
 
         return;
     }
 
-    if (browser.panelShield->takesPress (press) || gesture.continues (press))
+    if (browser.panelShield->claimPress (press) || gesture.extendWith (press))
         return;
 
-    gesture.follow (press);
-    startTimer (std::max (1, (int) (gesture.end() - press).inMilliseconds()));
+    gesture.hold (press, press);
     browser.setOpen (false);
 }
 
@@ -77,17 +76,4 @@ void KVBankBrowser::OutsideCatcher::visibilityChanged()
     // The editor hides and shows all its children around an overlay.
     if (isVisible() && ! browser.isVisible())
         syncOverlay();
-}
-
-void KVBankBrowser::OutsideCatcher::endIfLate (juce::Time eventTime)
-{
-    if (isLingering() && ! gesture.wouldContinue (eventTime))
-        timerCallback();
-}
-
-void KVBankBrowser::OutsideCatcher::timerCallback()
-{
-    stopTimer();
-    gesture.stop();
-    syncOverlay();
 }

@@ -9,10 +9,14 @@
     The press that opened the browser, and the one that closed it, each keep the rest of their gesture: a double-click
     on what opened the browser leaves it open, and one beside it reaches nothing once it has closed it.
 */
-class KVBankBrowser::OutsideCatcher final : public juce::Component, private juce::Timer
+class KVBankBrowser::OutsideCatcher final : public juce::Component
 {
 public:
-    explicit OutsideCatcher (KVBankBrowser& owner) : browser (owner) { setMouseClickGrabsKeyboardFocus (false); }
+    explicit OutsideCatcher (KVBankBrowser& owner) : browser (owner)
+    {
+        setMouseClickGrabsKeyboardFocus (false);
+        gesture.onHoldEnded = [this] { syncOverlay(); };
+    }
 
     /** Shows or hides the catcher to suit the browser. */
     void syncOverlay();
@@ -29,14 +33,11 @@ public:
     void visibilityChanged() override;
 
 private:
-    bool isLingering() const { return isTimerRunning(); }
-
-    /** The timer ends the lingering too, for a pointer that does not move; this is for events that come sooner. */
-    void endIfLate (juce::Time eventTime);
-    void timerCallback() override;
+    bool isLingering() const { return gesture.isHeld(); }
+    void endIfLate (juce::Time eventTime) { gesture.endHoldIfOver (eventTime); }
 
     KVBankBrowser& browser;
 
-    /** The gesture that opened the browser, or the one that closed it. */
+    /** The gesture that opened the browser, or the one that closed it, which the catcher holds. */
     ClickGesture gesture;
 };

@@ -7,6 +7,7 @@
 KVBankBrowser::PanelShield::PanelShield (KVBankBrowser& owner) : browser (owner)
 {
     setMouseClickGrabsKeyboardFocus (false);
+    closing.onHoldEnded = [this] { update(); };
     browser.savePanel->addComponentListener (this);
     browser.warningPanel->addComponentListener (this);
 }
@@ -22,14 +23,10 @@ bool KVBankBrowser::PanelShield::isPanelOpen() const
     return browser.isPanelShowing();
 }
 
-bool KVBankBrowser::PanelShield::takesPress (juce::Time press)
+bool KVBankBrowser::PanelShield::claimPress (juce::Time press)
 {
-    if (isLingering() && closing.continues (press))
-    {
-        // Each press of the gesture carries it on.
-        startTimer (std::max (1, (int) (closing.end() - press).inMilliseconds()));
+    if (isLingering() && closing.extendWith (press))
         return true;
-    }
 
     endIfLate (press);
     return isPanelOpen();
@@ -42,7 +39,7 @@ void KVBankBrowser::PanelShield::clickTaken (const juce::MouseEvent& release)
 
     // The rest of the double-click that opened the panel leaves it open.
     for (auto* panel : std::initializer_list<InlinePanel*> { browser.savePanel.get(), browser.warningPanel.get() })
-        if (panel->isVisible() && panel->isPartOfOpening (release.mouseDownTime))
+        if (panel->isVisible() && panel->extendOpeningWith (release.mouseDownTime))
             return;
 
     linger (release);
@@ -53,17 +50,10 @@ void KVBankBrowser::PanelShield::clickTaken (const juce::MouseEvent& release)
 void KVBankBrowser::PanelShield::linger (const juce::MouseEvent& closingClick)
 {
     // Counted from the press, however long it was held: a press after that is the user's next click.
-    closing.follow (closingClick.mouseDownTime);
-    const auto msLeft = (closing.end() - closingClick.eventTime).inMilliseconds();
+    closing.hold (closingClick.mouseDownTime, closingClick.eventTime);
 
-    if (msLeft <= 0)
-    {
-        closing.stop();
-        return;
-    }
-
-    startTimer ((int) msLeft);
-    update();
+    if (isLingering())
+        update();
 }
 
 bool KVBankBrowser::PanelShield::hitTest (int x, int y)
@@ -73,9 +63,6 @@ bool KVBankBrowser::PanelShield::hitTest (int x, int y)
 
 bool KVBankBrowser::PanelShield::isWithinReach (juce::Point<int> point) const
 {
-    if (browser.searchBox.getBounds().contains (point))
-        return true;
-
     for (const auto* list : std::initializer_list<const BrowserListBox*> { &browser.presetList, &browser.categoryList })
     {
         const auto* viewport = list->getViewport();
@@ -98,16 +85,6 @@ void KVBankBrowser::PanelShield::mouseWheelMove (const juce::MouseEvent& e, cons
     Component::mouseWheelMove (e, wheel);
 }
 
-void KVBankBrowser::PanelShield::endIfLate (juce::Time eventTime)
-{
-    if (isLingering() && ! closing.wouldContinue (eventTime))
-    {
-        stopTimer();
-        closing.stop();
-        update();
-    }
-}
-
 void KVBankBrowser::PanelShield::update()
 {
     // Hidden and shown again, so that the pointer is placed afresh over what the shield now covers.
@@ -117,12 +94,5 @@ void KVBankBrowser::PanelShield::update()
 
 void KVBankBrowser::PanelShield::componentVisibilityChanged (juce::Component&)
 {
-    update();
-}
-
-void KVBankBrowser::PanelShield::timerCallback()
-{
-    stopTimer();
-    closing.stop();
     update();
 }

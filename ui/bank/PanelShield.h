@@ -5,20 +5,21 @@
 
 /** Lies over the browser while a panel is open, so that a click beside the panel closes it and does nothing else:
     the settings may not be saved yet, and a question must not be answered by a click on something else. Only the
-    search box and the lists' scroll bars stay within reach.
+    lists' scroll bars stay within reach: a click in the search box closes the panel too, or the search would change
+    the list behind a question about one of its rows.
 
     After a click has closed a panel, it stays for the rest of that click's gesture, to take the second half of a
     double-click too. The outside catcher hands it the clicks beside the browser.
 */
-class KVBankBrowser::PanelShield final : public juce::Component, private juce::ComponentListener, private juce::Timer
+class KVBankBrowser::PanelShield final : public juce::Component, private juce::ComponentListener
 {
 public:
     explicit PanelShield (KVBankBrowser&);
     ~PanelShield() override;
 
-    /** Whether a press of the browser's surroundings is the shield's, as it is while a panel is open and for the
-        gesture that closed one. */
-    bool takesPress (juce::Time press);
+    /** Claims a press of the browser's surroundings for the shield, while a panel is open and for the gesture that
+        closed one, which the press then carries on. Returns whether the press is the shield's. */
+    bool claimPress (juce::Time press);
 
     /** A click that the shield took has been let go. The first one closes the open panel. */
     void clickTaken (const juce::MouseEvent& release);
@@ -30,21 +31,19 @@ public:
     void mouseEnter (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
     void mouseMove (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
     void mouseExit (const juce::MouseEvent& e) override { endIfLate (e.eventTime); }
-    void mouseDown (const juce::MouseEvent& e) override { takesPress (e.mouseDownTime); }
+    void mouseDown (const juce::MouseEvent& e) override { claimPress (e.mouseDownTime); }
     void mouseUp (const juce::MouseEvent& e) override { clickTaken (e); }
     void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override;
 
 private:
-    bool isLingering() const { return isTimerRunning(); }
+    bool isLingering() const { return closing.isHeld(); }
     bool isPanelOpen() const;
     bool isWithinReach (juce::Point<int>) const;
 
-    /** The timer ends the lingering too, for a pointer that does not move; this is for events that come sooner. */
-    void endIfLate (juce::Time eventTime);
+    void endIfLate (juce::Time eventTime) { closing.endHoldIfOver (eventTime); }
     void update();
 
     void componentVisibilityChanged (juce::Component&) override;
-    void timerCallback() override;
 
     KVBankBrowser& browser;
     ClickGesture closing;

@@ -3,6 +3,7 @@
 #include "platform/JuceCompat.h"
 #include "processor/storage/PresetFile.h"
 #include "processor/storage/PresetRules.h"
+#include "ui/bank/BrowserKeys.h"
 #include "ui/common/HelpSwitch.h"
 #include "ui/common/UiPalette.h"
 
@@ -115,6 +116,12 @@ void KVBankBrowser::SavePanel::open (Job job, const PresetRecord& texts, std::fu
         part->setVisible (form.hasDescriptionAndTags);
 
     show (std::move (okAction), form.nameIsFixed ? descriptionField : nameField);
+}
+
+void KVBankBrowser::SavePanel::giveTagsTheKeys()
+{
+    tagsField.moveCaretToEnd();
+    bank::giveFocusTo (tagsField);
 }
 
 void KVBankBrowser::SavePanel::updateDescriptionCounter()

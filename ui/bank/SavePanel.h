@@ -29,6 +29,9 @@ public:
     juce::String getEnteredDescription() const { return descriptionField.getText(); }
     juce::String getEnteredTags() const { return tagsField.getText(); }
 
+    /** The caret goes to the end of the tags. */
+    void giveTagsTheKeys();
+
     /** Explains the field that the pointer is over. */
     void updateFieldHint();
 

@@ -21,6 +21,7 @@ struct
 
 ClickGesture::~ClickGesture()
 {
+    onHoldEnded = nullptr;
     stop();
 }
 
@@ -50,6 +51,7 @@ void ClickGesture::followLatestPress()
 
 void ClickGesture::follow (juce::Time press)
 {
+    stopTimer();
     lastPress = press;
     elsewhereAt = {};
 
@@ -57,13 +59,45 @@ void ClickGesture::follow (juce::Time press)
         juce::Desktop::getInstance().addGlobalMouseListener (this);
 }
 
+void ClickGesture::hold (juce::Time press, juce::Time now)
+{
+    follow (press);
+
+    if (now < end())
+        startHoldTimer (now);
+    else
+        stop();
+}
+
+void ClickGesture::startHoldTimer (juce::Time now)
+{
+    startTimer (std::max (1, (int) (end() - now).inMilliseconds()));
+}
+
+void ClickGesture::endHoldIfOver (juce::Time moment)
+{
+    if (isHeld() && ! wouldContinue (moment))
+        endHold();
+}
+
+void ClickGesture::endHold()
+{
+    const auto wasHeld = isHeld();
+    stop();
+
+    if (wasHeld)
+        juce::NullCheckedInvocation::invoke (onHoldEnded);
+}
+
 void ClickGesture::stop()
 {
+    stopTimer();
+
     if (std::exchange (following, false))
         juce::Desktop::getInstance().removeGlobalMouseListener (this);
 }
 
-bool ClickGesture::continues (juce::Time press)
+bool ClickGesture::extendWith (juce::Time press)
 {
     if (! following)
         return false;
@@ -76,10 +110,15 @@ bool ClickGesture::continues (juce::Time press)
     {
         lastPress = press;
         elsewhereAt = {};
+
+        // Each press of a held gesture carries it on.
+        if (isHeld())
+            startHoldTimer (press);
+
         return true;
     }
 
-    stop();
+    endHold();
     return false;
 }
 

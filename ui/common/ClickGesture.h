@@ -7,11 +7,12 @@
 
     Whatever opens or closes with a press follows that press's gesture, and leaves alone every press that continues
     it: the rest of a double or triple click was meant for what lay there before. While it follows a gesture, it hears
-    of every press in the plug-in's windows, and it stops at the first press that begins a new one.
+    of every press in the plug-in's windows, and it stops at the first press that begins a new one. What stays up for
+    the rest of a gesture holds it, and hears when the gesture is over even if no press comes.
 
     Message thread only. The times are those of the pointer's events.
 */
-class ClickGesture final : private juce::MouseListener
+class ClickGesture final : private juce::MouseListener, private juce::Timer
 {
 public:
     ClickGesture() = default;
@@ -33,11 +34,22 @@ public:
     /** Begins to follow the gesture of this press. */
     void follow (juce::Time press);
 
+    /** Follows the gesture of this press and holds it: `onHoldEnded` is called as soon as the gesture is over, at
+        the latest when its time runs out. `now` is the moment of the event at hand; a gesture over by then is not
+        followed. */
+    void hold (juce::Time press, juce::Time now);
+
+    bool isHeld() const { return isTimerRunning(); }
+
+    /** Ends a hold whose gesture is over at this moment, for the events that come before the time runs out. */
+    void endHoldIfOver (juce::Time moment);
+
+    /** Ends the following, and a hold, without calling `onHoldEnded`. */
     void stop();
 
-    /** Whether this press continues the gesture followed. One that does not ends the following. A press may be asked
-        about again, and gets the same answer. */
-    bool continues (juce::Time press);
+    /** Adds this press to the gesture followed, if it continues it, and otherwise stops following (which ends a hold).
+        Returns whether the press continues the gesture. A press may be added again, and gets the same answer. */
+    bool extendWith (juce::Time press);
 
     /** Whether a press at this moment would continue the gesture followed. */
     bool wouldContinue (juce::Time moment) const;
@@ -45,8 +57,15 @@ public:
     /** The first moment at which a press no longer continues the gesture followed. */
     juce::Time end() const { return lastPress + doubleClickTime(); }
 
+    /** Called as a held gesture is over. */
+    std::function<void()> onHoldEnded;
+
 private:
-    void mouseDown (const juce::MouseEvent& e) override { continues (e.mouseDownTime); }
+    void mouseDown (const juce::MouseEvent& e) override { extendWith (e.mouseDownTime); }
+    void timerCallback() override { endHold(); }
+
+    void startHoldTimer (juce::Time now);
+    void endHold();
 
     bool following = false;
     juce::Time lastPress;

@@ -1,6 +1,6 @@
 #include "ui/common/InlineMenu.h"
 
-#include "ui/common/ClickedFieldFocus.h"
+#include "ui/common/KeyFocus.h"
 
 #include "platform/JuceCompat.h"
 #include "ui/common/UiPalette.h"
@@ -96,7 +96,7 @@ InlineMenu::InlineMenu()
     setWantsKeyboardFocus (true);
     backdrop.onPress = [this] (const juce::MouseEvent& e)
     {
-        if (! opening.continues (e.mouseDownTime))
+        if (! opening.extendWith (e.mouseDownTime))
             dismiss();
     };
 }
@@ -108,7 +108,7 @@ void InlineMenu::show (juce::Component& parent, juce::Point<int> newAnchor, juce
         return;
 
     if (! isVisible())
-        focusedBefore = getCurrentlyFocusedComponent();
+        focusedBefore = KeyFocus::chosenIn (parent);
 
     pages = std::move (newPages);
     onResult = std::move (newOnResult);
@@ -122,14 +122,15 @@ void InlineMenu::show (juce::Component& parent, juce::Point<int> newAnchor, juce
     parent.addAndMakeVisible (backdrop);
     parent.addAndMakeVisible (this);
     backdrop.toFront (false);
-    toFront (true);
+    toFront (false);
+    KeyFocus::give (*this);
 }
 
 void InlineMenu::dismiss()
 {
     // Left to itself the focus would go to the window's first control, not to the list the user was working in.
-    if (hasKeyboardFocus (false) && focusedBefore != nullptr && focusedBefore->isShowing())
-        ClickedFieldFocus::give (*focusedBefore);
+    if (KeyFocus::chosenIn (*this) == this && focusedBefore != nullptr && focusedBefore->isShowing())
+        KeyFocus::give (*focusedBefore);
 
     setVisible (false);
     backdrop.setVisible (false);
@@ -281,7 +282,7 @@ void InlineMenu::mouseExit (const juce::MouseEvent&)
 
 void InlineMenu::mouseUp (const juce::MouseEvent& event)
 {
-    if (opening.continues (event.mouseDownTime))
+    if (opening.extendWith (event.mouseDownTime))
         return;
 
     if (const auto index = itemAt (event.getPosition()); index != noItem)

@@ -37,12 +37,13 @@ public:
     /** Call as the panel opens. */
     void panelOpened() { opening.followLatestPress(); }
 
-    /** Whether this press belongs to the gesture that opened the panel, for a part of it that acts on a press. */
-    bool isPartOfOpening (juce::Time press) { return opening.continues (press); }
+    /** Adds this press to the gesture that opened the panel, if it belongs to it, for a part of the panel that acts
+        on a press. Returns whether it belongs to it. */
+    bool extendOpeningWith (juce::Time press) { return opening.extendWith (press); }
 
 private:
     // A button hears of its press and release before its listeners do.
-    void mouseDown (const juce::MouseEvent& e) override { pressCameTooSoon = opening.continues (e.mouseDownTime); }
+    void mouseDown (const juce::MouseEvent& e) override { pressCameTooSoon = opening.extendWith (e.mouseDownTime); }
     void mouseUp (const juce::MouseEvent&) override { pressCameTooSoon = false; }
 
     std::vector<juce::Component::SafePointer<juce::Button>> buttons;

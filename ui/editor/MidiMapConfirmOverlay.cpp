@@ -1,5 +1,7 @@
 #include "ui/editor/MidiMapConfirmOverlay.h"
 
+#include "ui/common/KeyFocus.h"
+
 #include "platform/JuceCompat.h"
 #include "ui/editor/MidiMapPanelLAF.h"
 
@@ -118,7 +120,8 @@ void MidiMapManagePanel::ConfirmOverlay::ask (const juce::String& questionText, 
     setDescription (question + listOf (items, items.size()));
     openingClickGuard.panelOpened();
     setVisible (true);
-    toFront (true);
+    toFront (false);
+    KeyFocus::give (*this);
     repaint();
 }
 

@@ -131,7 +131,7 @@ void MidiMapManagePanel::sortOrderChanged (int column, bool forwards)
 
 void MidiMapManagePanel::cellClicked (int row, int column, const juce::MouseEvent& e)
 {
-    if (openingClickGuard.isPartOfOpening (e.mouseDownTime))
+    if (openingClickGuard.extendOpeningWith (e.mouseDownTime))
         return;
 
     if (column == clearColumn && juce::isPositiveAndBelow (row, getNumRows()))

@@ -123,6 +123,16 @@ void PluginEditor::timerCallback (int timerId)
         checkDisplay();
 }
 
+bool PluginEditor::keyPressed (const juce::KeyPress& key)
+{
+    if (key != juce::KeyPress::escapeKey || ! aboutBox.isVisible())
+        return false;
+
+    aboutBox.shown = false;
+    syncAboutOverlay();
+    return true;
+}
+
 void PluginEditor::mouseDown (const juce::MouseEvent& event)
 {
     if (aboutBox.shown)

@@ -4,7 +4,7 @@
 #include "processor/PluginProcessor.h"
 #include "ui/bank/KVBankBar.h"
 #include "ui/bank/KVBankBrowser.h"
-#include "ui/common/ClickedFieldFocus.h"
+#include "ui/common/KeyFocus.h"
 #include "ui/common/MenuHost.h"
 #include "ui/editor/HamburgerButton.h"
 #include "ui/editor/HeadIcon.h"
@@ -38,12 +38,18 @@ public:
     void saveMidiMappings (const juce::File&);
     void loadMidiMappings (const juce::File&);
 
+    /** A mapping dialog has closed, whatever was chosen. */
+    void mappingDialogClosed();
+
     void showInlineMenu (juce::Component& anchor, juce::Point<int>, InlineMenu::Pages,
                          InlineMenu::ResultCallback) override;
 
     /** Also gets the presses on the product surface itself, but not those on its controls. */
     void mouseDown (const juce::MouseEvent&) override;
     bool keyStateChanged (bool isKeyDown) override;
+
+    /** Escape closes About; every other key goes on to the host. */
+    bool keyPressed (const juce::KeyPress&) override;
 
     void paint (juce::Graphics&) override;
     void paintOverChildren (juce::Graphics&) override;
@@ -246,7 +252,10 @@ private:
     std::vector<juce::Component*> hiddenChildren;
 
     //== Focus =========================================================================================================
-    ClickedFieldFocus clickedFieldFocus { *this };
+    KeyFocus keyFocus { *this };
+
+    /** What had the keys before an overlay opened, which gets them back as it closes. */
+    SafePointer<juce::Component> focusBeforeOverlay;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PluginEditor)
 };

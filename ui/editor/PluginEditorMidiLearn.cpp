@@ -140,13 +140,22 @@ void PluginEditor::chooseMappingFile (const juce::String& title, const juce::Fil
     fileChooser->launchAsync (flags | juce::FileBrowserComponent::canSelectFiles,
                               [editor = SafePointer<PluginEditor> (this), onChosen] (const juce::FileChooser& chooser)
                               {
-                                  // The click that closed the dialog may be the first of a double-click, whose
-                                  // second press lands on whatever the choice opens.
-                                  ClickGesture::notePressElsewhere();
+                                  if (editor != nullptr)
+                                      editor->mappingDialogClosed();
 
                                   if (editor != nullptr && chooser.getResult() != juce::File())
                                       std::invoke (onChosen, *editor, chooser.getResult());
                               });
+}
+
+void PluginEditor::mappingDialogClosed()
+{
+    // The click that closed the dialog may be the first of a double-click, whose second press lands on whatever the
+    // choice opens.
+    ClickGesture::notePressElsewhere();
+
+    // The keys go back to the window, where Escape works at once.
+    keyFocus.giveBack();
 }
 
 // The dialog asks nothing itself: it would judge the name as typed, before the extension is added, and on Windows it

@@ -86,8 +86,13 @@ void PluginEditor::openOverlay (juce::Component& overlay)
         child->setVisible (false);
 
     paintBackdrop();
+
+    if (focusBeforeOverlay == nullptr)
+        focusBeforeOverlay = KeyFocus::chosenIn (*this);
+
     overlay.setVisible (true);
-    overlay.toFront (true);
+    overlay.toFront (false);
+    KeyFocus::give (overlay);
     repaint();
 }
 
@@ -126,6 +131,11 @@ void PluginEditor::closeOverlay (juce::Component& overlay)
 
     for (auto* child : std::exchange (hiddenChildren, {}))
         child->setVisible (true);
+
+    // So that the keys work on at once where they worked before, Escape too.
+    if (auto* before = std::exchange (focusBeforeOverlay, nullptr).getComponent();
+        before != nullptr && before->isShowing())
+        KeyFocus::give (*before);
 
     repaint();
 }

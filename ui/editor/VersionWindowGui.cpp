@@ -32,6 +32,9 @@ VersionWindowGui::VersionWindowGui()
     link.onClick = [] { platform::openUrl (juce::URL (T519_MAKER_URL)); };
     link.setColour (juce::HyperlinkButton::textColourId, uiPalette().linkText);
     addAndMakeVisible (link);
+
+    // So that Escape reaches the editor while the box is up.
+    setWantsKeyboardFocus (true);
 }
 
 juce::StringArray VersionWindowGui::getLines() const
@@ -50,7 +53,7 @@ void VersionWindowGui::ask()
 
 void VersionWindowGui::pressed (juce::Time press)
 {
-    if (! opening.continues (press))
+    if (! opening.extendWith (press))
         shown = false;
 }
 

@@ -402,6 +402,7 @@ TEST_F (Browser, WhileAQuestionOrFormIsOpenAClickElsewhereOnlyClosesIt)
         { "NEW FOLDER", [this]() -> TestWindow::Spot { return findButton (browser, "NEW FOLDER"); } },
         { "CLOSE", [this]() -> TestWindow::Spot { return findButton (browser, "CLOSE"); } },
         { "beside the browser", [this] { return TestWindow::Spot (frame, 5, 5); } },
+        { "the search box", [this] { return TestWindow::Spot (findChild<juce::TextEditor> (browser, "search")); } },
     };
 
     for (const auto* selected : { "P04", "" })
@@ -426,6 +427,7 @@ TEST_F (Browser, WhileAQuestionOrFormIsOpenAClickElsewhereOnlyClosesIt)
 
                     twice ? window.doubleClick (place()) : click (place());
                     window.moveAway();
+                    window.type ("P1");
 
                     EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << label;
                     EXPECT_TRUE (browser.isVisible()) << label;
@@ -574,25 +576,21 @@ TEST_F (Browser, EditingKeysInTheSearchBoxBelongToIt)
         { { Key (Key::pageUpKey), Key (Key::downKey, shift, 0), Key (Key::backspaceKey) }, "" },
     };
 
-    for (const auto* button : { "DELETE", "SAVE AS" })
+    // None of them deletes, and none loads. While a question or form is open, a click in the search box closes it.
+    for (const auto& [keys, expected] : edits)
     {
-        for (const auto& [keys, expected] : edits)
-        {
-            fill ("search", "");
-            click (row ("Ab"));
-            clickButton (button);
-            click (findChild<juce::TextEditor> (browser, "search"));
-            window.type ("abcdef");
+        fill ("search", "");
+        click (row ("Ab"));
+        setDrive (12);
+        click (findChild<juce::TextEditor> (browser, "search"));
+        window.type ("abcdef");
 
-            for (const auto& key : keys)
-                window.pressKey (key);
+        for (const auto& key : keys)
+            window.pressKey (key);
 
-            EXPECT_EQ (fieldText ("search"), juce::String (expected)) << button;
-            EXPECT_TRUE (isFormOpen() || question().isNotEmpty()) << button;
-            EXPECT_EQ (listing (bank()), "Ab.T519Preset|Default.T519Preset") << button;
-            press (Key::escapeKey);
-            EXPECT_FALSE (isFormOpen() || question().isNotEmpty()) << button;
-        }
+        EXPECT_EQ (fieldText ("search"), juce::String (expected));
+        EXPECT_EQ (listing (bank()), "Ab.T519Preset|Default.T519Preset");
+        EXPECT_EQ (drive(), 12);
     }
 
     // Outside a text field, Return answers the question.
