@@ -26,6 +26,12 @@ protected:
     {
         arguments.insert (0, hostProgram().getFullPathName());
 
+#if defined(__SANITIZE_ADDRESS__)
+        // The leak check at exit trips over the thread-local storage of the bundle that the program has unloaded, and
+        // ends the program with an error of its own after its last sentence.
+        const test::ScopedEnvironment noLeakCheck ("ASAN_OPTIONS", "detect_leaks=0");
+#endif
+
         juce::ChildProcess process;
         EXPECT_TRUE (process.start (arguments));
 

@@ -92,12 +92,13 @@ void KeyFocus::giveBack()
 
     // A window that has just closed passes the keyboard on when the window manager sees it go, which comes later
     // and may give it to the host's main window.
-    juce::Timer::callAfterDelay (windowManagerDelayMs,
-                                 [owner = juce::Component::SafePointer<juce::Component> (&window)]
-                                 {
-                                     if (auto* rule = owner != nullptr ? ruleFor (*owner) : nullptr)
-                                         rule->giveBackNow();
-                                 });
+    startTimer (windowManagerDelayMs);
+}
+
+void KeyFocus::timerCallback()
+{
+    stopTimer();
+    giveBackNow();
 }
 
 void KeyFocus::giveBackNow()

@@ -19,7 +19,8 @@
 class KeyFocus final : private juce::MouseListener,
                        private juce::KeyListener,
                        private juce::FocusChangeListener,
-                       private juce::ComponentListener
+                       private juce::ComponentListener,
+                       private juce::Timer
 {
 public:
     /** Serves every component below the window. */
@@ -55,11 +56,11 @@ private:
     void componentVisibilityChanged (juce::Component&) override;
     void componentParentHierarchyChanged (juce::Component&) override;
 
+    // The second try of giveBack.
+    void timerCallback() override;
+
     juce::Component& window;
     juce::Component::SafePointer<juce::Component> chosen;
-
-    /** A key has reached the window since the focus last changed: wherever the focus goes next, it sent it there. */
-    bool keyMayMoveFocus = false;
 
     JUCE_DECLARE_NON_COPYABLE (KeyFocus)
 };
