@@ -92,8 +92,9 @@ void MidiLearnMap::rebuild()
         SettingsFile::keepNoticeHere ("MIDI - could not read the default mapping file \""
                                       + getDefaultFile().getFileName() + "\", so it was not used.");
 
-    if (! leftByOthers.isEmpty())
-        markChanged();
+    waitForChange = false;
+    dirty = ! leftByOthers.isEmpty();
+    changedSinceTry = dirty.load();
 }
 
 void MidiLearnMap::handleController (int cc, int value)

@@ -8,6 +8,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace
 {
@@ -149,6 +150,14 @@ TEST_F (Settings, AFileTooLargeToBeSettingsIsSetAsideToo)
     EXPECT_TRUE (SettingsFile::setValue ("favourites", "P05"));
     EXPECT_EQ (SettingsFile::getValue ("favourites"), "P05");
     EXPECT_EQ (aside().getSize(), static_cast<juce::int64> (tooLarge));
+}
+
+// A host may make an instance on a thread of its own, where the timer of none looks again.
+TEST_F (Settings, OffTheMessageThreadAFileThatCannotBeReadIsSetAsideAtTheFirstLook)
+{
+    test::putFile (file, "rubbish");
+    std::thread (readGlobalSettings).join();
+    EXPECT_EQ (test::bytesOf (aside()), "rubbish");
 }
 
 // A render or a scan may find the file, and never open an editor.
