@@ -493,10 +493,17 @@ juce::String takeSetAsideNotice()
     if (size == sizeWithout && time == timeWithout)
         return {};
 
-    // A tick never waits: not for another process's lock, nor for a file that is being written, which is left to the
-    // next access that needs the settings. First a look without the lock, which finds that most ticks have nothing
-    // to take.
-    const auto glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
+    // A tick never waits: not for another process's lock, nor for a file that is being written. First a look without
+    // the lock, which finds that most ticks have nothing to take.
+    auto glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
+
+    // A file that cannot be read is looked at as every access does, which sets it aside, and says so, once it has
+    // stayed just the same for a while: an instance that only started meanwhile does not.
+    if (! glance.has_value())
+    {
+        look();
+        glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
+    }
 
     if (! glance.has_value() || ! glance->containsKey (noticesKey))
     {
