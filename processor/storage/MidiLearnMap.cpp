@@ -92,7 +92,9 @@ void MidiLearnMap::rebuild()
         SettingsFile::keepNoticeHere ("MIDI - could not read the default mapping file \""
                                       + getDefaultFile().getFileName() + "\", so it was not used.");
 
+    waitForChange = false;
     dirty = ! leftByOthers.isEmpty();
+    changedSinceTry = dirty.load();
 }
 
 void MidiLearnMap::handleController (int cc, int value)
@@ -109,7 +111,7 @@ void MidiLearnMap::handleController (int cc, int value)
         const auto time = MidiMapFile::nextChangeTime();
         unassign (armed, time);
         assign (static_cast<size_t> (cc), armed, time);
-        dirty = true;
+        markChanged();
     }
 
     if (const auto index = slot.load(); juce::isPositiveAndBelow (index, parameters.size()))
@@ -163,7 +165,7 @@ void MidiLearnMap::assign (size_t cc, int parameterIndex, juce::int64 changeTime
 void MidiLearnMap::forget (const juce::String& id)
 {
     if (const auto index = indexOf (id); index != none && unassign (index, MidiMapFile::nextChangeTime()))
-        dirty = true;
+        markChanged();
 }
 
 void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
@@ -179,7 +181,7 @@ void MidiLearnMap::clear (const std::vector<Mapping>& mappings)
         {
             changeTimes[static_cast<size_t> (cc)] = time;
             clearedOver[static_cast<size_t> (cc)] = lastSeen.controllers[static_cast<size_t> (cc)].changedAt;
-            dirty = true;
+            markChanged();
         }
     }
 }
@@ -261,6 +263,12 @@ void MidiLearnMap::take (const MidiMapFile::Contents& contents, juce::int64 chan
     }
 }
 
+void MidiLearnMap::markChanged()
+{
+    changedSinceTry = true;
+    dirty = true;
+}
+
 bool MidiLearnMap::saveToFile (const juce::File& file) const
 {
     return MidiMapFile::write (file, withoutTimes(), false);
@@ -274,7 +282,7 @@ bool MidiLearnMap::loadFromFile (const juce::File& file)
         return false;
 
     take (*loaded, MidiMapFile::nextChangeTime());
-    dirty = true;
+    markChanged();
     return true;
 }
 
@@ -285,7 +293,7 @@ MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
 
     Merge result;
 
-    platform::changeShared (
+    const auto outcome = platform::changeShared (
         lockFile(),
         [&]
         {
@@ -294,7 +302,12 @@ MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
                                                  { return MidiMapFile::parse (bytes, learnable()).has_value(); });
 
             if (! reading.bytes.has_value())
+            {
+                if (reading.readAgainSoon)
+                    result.unwritten = Merge::Unwritten::fileUndecided;
+
                 return false;
+            }
 
             // A file that was set aside, or that a crash left with nothing in it, begins again from what this
             // instance last saw in it.
@@ -337,6 +350,9 @@ MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
             return true;
         });
 
+    if (outcome == platform::SharedChange::busy)
+        result.unwritten = Merge::Unwritten::lockHeld;
+
     return result;
 }
 
@@ -358,6 +374,8 @@ void MidiLearnMap::showWhatTheFileHolds (const Controllers& mine, const MidiMapF
 
 bool MidiLearnMap::saveCurrentIfDirty()
 {
+    changedSinceTry = false;
+
     if (! dirty.exchange (false))
         return false;
 
@@ -371,6 +389,7 @@ bool MidiLearnMap::saveCurrentIfDirty()
         clearedOver = {};
         failedWrites = 0;
         callsBeforeRetry = 0;
+        waitForChange = false;
         failureUnreported = false;
         return true;
     }
@@ -379,17 +398,34 @@ bool MidiLearnMap::saveCurrentIfDirty()
     if (merge.read.has_value())
         showWhatTheFileHolds (mine, *merge.read, false);
 
-    // Another instance holds the lock for a moment; on Windows a virus scanner or a backup may hold the file.
     dirty = true;
+
+    // Looked at again at the next call, which tells whether another program is writing it.
+    if (merge.unwritten == Merge::Unwritten::fileUndecided)
+    {
+        callsBeforeRetry = 0;
+        return false;
+    }
+
+    // Another instance holds the lock for a moment, which the timer waits out; a folder that cannot be written stays
+    // so, and trying it again and again would change nothing.
     failureUnreported = failureUnreported || failedWrites == 0;
     failedWrites = std::min (failedWrites + 1, maxRetryDoublings);
     callsBeforeRetry = (1 << failedWrites) - 1;
+    waitForChange = merge.unwritten == Merge::Unwritten::cannotWrite;
     return false;
 }
 
 void MidiLearnMap::saveCurrentWhenDue()
 {
-    if (callsBeforeRetry > 0)
+    if (! dirty)
+        return;
+
+    if (changedSinceTry)
+        saveCurrentIfDirty();
+    else if (waitForChange)
+        return;
+    else if (callsBeforeRetry > 0)
         --callsBeforeRetry;
     else
         saveCurrentIfDirty();

@@ -75,7 +75,9 @@ public:
     */
     bool saveCurrentIfDirty();
 
-    /** For a timer: writes what is due, but after each failed write waits for more calls before it tries again. */
+    /** For a timer: writes what is due. After another instance's lock was met, it waits for more calls after each try
+        before it tries again; a folder or file that cannot be written is tried again only after the next change.
+    */
     void saveCurrentWhenDue();
 
     /** For the end: the changes that could not be written yet are kept in a file of this process's own, which the
@@ -109,12 +111,29 @@ private:
     MidiMapFile::Learnable learnable() const;
     void take (const MidiMapFile::Contents& contents, juce::int64 changeTime);
 
+    /** After a change of a controller: due, and new since the last try. */
+    void markChanged();
+
     struct Merge
     {
         /** What the file held, with what closed instances left; nothing when it could not be read. */
         std::optional<MidiMapFile::Contents> read;
         /** That merged with this instance's changes, as written; nothing when it could not be written. */
         std::optional<MidiMapFile::Contents> written;
+
+        enum class Unwritten
+        {
+            /** Another instance holds the lock. */
+            lockHeld,
+            /** The file changed while it was read, or it cannot be read and has not yet stayed so long enough to
+                tell whether another program is writing it: a read a moment later tells. */
+            fileUndecided,
+            /** The folder or the file cannot be written, or read: that stays so until something changes. */
+            cannotWrite
+        };
+
+        /** Why nothing was written, when nothing was. */
+        Unwritten unwritten = Unwritten::cannotWrite;
     };
 
     Merge mergeIntoCurrentFile (Controllers mine);
@@ -139,6 +158,7 @@ private:
     std::atomic<int> armedParameter { none };
 
     std::atomic<bool> dirty { false };
+    std::atomic<bool> changedSinceTry { false };
 
     // Message thread.
     /** What the current file held when this instance last read or wrote it. */
@@ -146,6 +166,8 @@ private:
     int entriesLeftOut = 0;
     int failedWrites = 0;
     int callsBeforeRetry = 0;
+    /** The last try could not write: the next is made after a change, or at the end. */
+    bool waitForChange = false;
     bool failureUnreported = false;
     /** For each controller freed by a clear that is not written yet, the time in the file that it frees. */
     std::array<std::optional<juce::int64>, numControllers> clearedOver;

@@ -4,7 +4,12 @@
 #include "platform/Paths.h"
 #include "processor/storage/XmlGuard.h"
 
+#include <juce_events/juce_events.h>
+
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <string_view>
 
 namespace SetAside
 {
@@ -23,6 +28,57 @@ struct Look
 Look lookAt (const juce::File& file)
 {
     return { file.getSize(), platform::modificationTime (file) };
+}
+
+/** What tells one state of a file that cannot be read from another. */
+struct Fingerprint
+{
+    Look look;
+    size_t hash;
+    bool operator== (const Fingerprint&) const = default;
+};
+
+Fingerprint fingerprintOf (const Look& look, const juce::MemoryBlock& bytes)
+{
+    return { look, std::hash<std::string_view>() (
+                       std::string_view (static_cast<const char*> (bytes.getData()), bytes.getSize())) };
+}
+
+/** For each file, the first of the readings in a row that could not read it, and when it was made. */
+struct FirstSeen
+{
+    Fingerprint fingerprint;
+    double at;
+};
+
+std::mutex firstSeenMutex;
+std::map<juce::String, FirstSeen> firstSeen;
+
+void forget (const juce::File& file)
+{
+    const std::scoped_lock lock (firstSeenMutex);
+    firstSeen.erase (file.getFullPathName());
+}
+
+/** True when the same reading was already made unchangedForMs ago or earlier; otherwise the reading is kept, unless
+    an earlier one just like it is.
+*/
+bool seenLongEnough (const juce::File& file, const Fingerprint& fingerprint)
+{
+    const auto now = millisecondsNow();
+    const std::scoped_lock lock (firstSeenMutex);
+    const auto [entry, isNew] = firstSeen.try_emplace (file.getFullPathName(), FirstSeen { fingerprint, now });
+
+    if (isNew)
+        return false;
+
+    if (entry->second.fingerprint != fingerprint)
+    {
+        entry->second = { fingerprint, now };
+        return false;
+    }
+
+    return now - entry->second.at >= unchangedForMs;
 }
 } // namespace
 
@@ -58,39 +114,52 @@ Reading read (const juce::File& file, juce::int64 maxBytes,
         return isReadable (bytes) ? Verdict::readable : Verdict::unreadable;
     };
 
-    const auto reading = [&] (const juce::MemoryBlock& bytes, Verdict verdict) -> Reading
+    const Reading readAgainSoon { std::nullopt, {}, true };
+
+    const auto look = lookAt (file);
+    const auto bytes = PresetFile::readWholeFile (file, maxBytes);
+    const auto verdict = judge (bytes);
+
+    if (verdict == Verdict::readable || ! file.existsAsFile())
     {
-        if (verdict == Verdict::empty)
-            return { juce::MemoryBlock(), {} };
+        forget (file);
+        return { verdict == Verdict::readable ? bytes : juce::MemoryBlock(), {} };
+    }
 
-        return { verdict == Verdict::readable ? std::optional (bytes) : std::nullopt, {} };
-    };
+    if (lookAt (file) != look)
+        return readAgainSoon;
 
-    const auto firstLook = lookAt (file);
-    const auto firstBytes = PresetFile::readWholeFile (file, maxBytes);
-
-    const auto firstVerdict = judge (firstBytes);
+    if (verdict == Verdict::heldElsewhere)
+        return {};
 
     // A program that rewrites the file in place first empties it, so an empty file that is there is looked at twice
     // too.
-    if (firstVerdict == Verdict::readable || firstVerdict == Verdict::heldElsewhere || ! file.existsAsFile())
-        return reading (firstBytes, firstVerdict);
+    const auto fingerprint = fingerprintOf (look, bytes);
 
-    pauseBeforeRereading();
-    const auto bytes = PresetFile::readWholeFile (file, maxBytes);
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        if (! seenLongEnough (file, fingerprint))
+            return readAgainSoon;
+    }
+    else
+    {
+        juce::Thread::sleep (static_cast<int> (unchangedForMs));
+        const auto again = PresetFile::readWholeFile (file, maxBytes);
 
-    // Still being written, unless it is whole now.
-    // Sizes first: JUCE compares two empty blocks through a null pointer.
-    const auto changed = bytes.getSize() != firstBytes.getSize() || (bytes.getSize() > 0 && bytes != firstBytes);
+        // Still being written, unless it is whole now.
+        if (fingerprintOf (lookAt (file), again) != fingerprint)
+            return judge (again) == Verdict::readable ? Reading { again, {} } : readAgainSoon;
+    }
 
-    if (lookAt (file) != firstLook || changed)
-        return reading (bytes, judge (bytes) == Verdict::readable ? Verdict::readable : Verdict::heldElsewhere);
-
-    if (firstVerdict == Verdict::empty)
-        return reading (bytes, firstVerdict);
+    // The reading stays known, so that a file that goes on holding nothing is taken for empty at once.
+    if (verdict == Verdict::empty)
+        return { juce::MemoryBlock(), {} };
 
     if (auto name = moveAside (file); name.isNotEmpty())
+    {
+        forget (file);
         return { juce::MemoryBlock(), name };
+    }
 
     return {};
 }

@@ -14,10 +14,13 @@ namespace SetAside
 /** What a crash or a power cut leaves of a file that was being written: nothing but zeros or blanks. */
 bool holdsNothing (const juce::MemoryBlock& bytes);
 
-/** Waits a moment before a file that could not be read is read again: long enough for another program that
-    writes it in place to have written more. Tests put their own here.
+/** How long a file that cannot be read must stay just as it is before it is taken for damaged rather than for one
+    that another program is writing in place.
 */
-inline std::function<void()> pauseBeforeRereading = [] { juce::Thread::sleep (200); };
+constexpr double unchangedForMs = 200.0;
+
+/** A clock in milliseconds that only goes forward. Tests put their own here. */
+inline std::function<double()> millisecondsNow = [] { return juce::Time::getMillisecondCounterHiRes(); };
 
 struct Reading
 {
@@ -28,11 +31,18 @@ struct Reading
 
     /** The name that the file now has beside the fresh one, or "". */
     juce::String setAsideAs;
+
+    /** With no bytes: the file changed while it was read, or it cannot be read and has not yet stayed so for long
+        enough to tell. A read a moment later tells.
+    */
+    bool readAgainSoon = false;
 };
 
 /** Reads the whole file for `isReadable`. A file that it cannot read, that is larger than `maxBytes` or that is there
-    but holds nothing, is read again after pauseBeforeRereading: when it changed meanwhile, another program is writing
-    it. It is moved aside only when it is still the same and still cannot be read.
+    but holds nothing, may be one that another program is writing in place. It is taken for what it is only once it
+    has stayed just the same for unchangedForMs since a read first found it so; until then the reading says to read
+    again soon. Never waits on the message thread. Elsewhere, where no timer of ours reads it again, it waits that
+    long once and reads it again, so that the caller has an answer at once.
 */
 Reading read (const juce::File& file, juce::int64 maxBytes,
               const std::function<bool (const juce::MemoryBlock&)>& isReadable);

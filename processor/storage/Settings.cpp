@@ -229,15 +229,17 @@ juce::Array<juce::File> othersDueFiles()
 }
 
 /** Call with the lock held. Nothing while another program holds the file or is writing it, which may be whole and
-    hold every star. A file that holds something we cannot read is set aside, and reads as empty but for the sentence
-    that says so. A file that holds nothing at all, as a crash or a program that rewrites it in place leaves it, is
-    taken for what this process last read in it, so that no change begins the list again from nothing.
+    hold every star; `readAgainSoon` then tells whether a read a moment later may find more. A file that holds something
+   we cannot read is set aside, and reads as empty but for the sentence that says so. A file that holds nothing at all,
+   as a crash or a program that rewrites it in place leaves it, is taken for what this process last read in it, so that
+   no change begins the list again from nothing.
 */
-std::optional<juce::PropertySet> readSettings()
+std::optional<juce::PropertySet> readSettings (bool& readAgainSoon)
 {
     const auto file = SettingsFile::getFile();
     const auto reading = SetAside::read (
         file, maxSettingsBytes, [] (const juce::MemoryBlock& bytes) { return parseSettings (bytes).has_value(); });
+    readAgainSoon = reading.readAgainSoon;
 
     if (! reading.bytes.has_value())
         return {};
@@ -273,11 +275,12 @@ std::optional<juce::PropertySet> readSettings()
 std::optional<juce::PropertySet> look()
 {
     std::optional<juce::PropertySet> settings;
+    auto readAgainSoon = false;
 
     if (! SettingsFile::getFile().getParentDirectory().isDirectory())
         return juce::PropertySet();
 
-    if (platform::changeShared (lockFile(), [&] { return (settings = readSettings()).has_value(); })
+    if (platform::changeShared (lockFile(), [&] { return (settings = readSettings (readAgainSoon)).has_value(); })
         == platform::SharedChange::busy)
         settings = parseSettings (PresetFile::readWholeFile (SettingsFile::getFile(), maxSettingsBytes));
 
@@ -289,9 +292,9 @@ std::optional<juce::PropertySet> look()
     read for now, or not written.
 */
 bool writeDueChanges (const std::vector<SettingsFile::Change>& due,
-                      const std::function<void (juce::PropertySet&)>& change, bool& readable)
+                      const std::function<void (juce::PropertySet&)>& change, bool& readable, bool& readAgainSoon)
 {
-    auto settings = readSettings();
+    auto settings = readSettings (readAgainSoon);
     readable = settings.has_value();
 
     // Another program may only be holding the file for a moment, and writing now would wipe the stars.
@@ -322,8 +325,8 @@ bool writeDueChanges (const std::vector<SettingsFile::Change>& due,
 }
 
 /** Writes what is due, as one step for all processes. A change stays due while another process holds the lock or
-    another program is writing the file; one that the file cannot take is dropped, and a change that was already
-    taken for made is said to be lost.
+    another program is writing the file, or may be: the timer tries it again. One that the file cannot take is
+    dropped, and a change that was already taken for made is said to be lost.
 */
 SettingsFile::Outcome writeWithDue (const std::function<void (juce::PropertySet&)>& change, size_t madeNow = 0)
 {
@@ -333,10 +336,11 @@ SettingsFile::Outcome writeWithDue (const std::function<void (juce::PropertySet&
         taken = dueChanges;
     }
 
-    auto readable = true;
-    const auto outcome = platform::changeShared (lockFile(), [&] { return writeDueChanges (taken, change, readable); });
+    auto readable = true, readAgainSoon = false;
+    const auto outcome =
+        platform::changeShared (lockFile(), [&] { return writeDueChanges (taken, change, readable, readAgainSoon); });
 
-    if (outcome == platform::SharedChange::busy)
+    if (outcome == platform::SharedChange::busy || (outcome == platform::SharedChange::failed && readAgainSoon))
         return SettingsFile::Outcome::due;
 
     const auto made = outcome == platform::SharedChange::made;
@@ -489,10 +493,17 @@ juce::String takeSetAsideNotice()
     if (size == sizeWithout && time == timeWithout)
         return {};
 
-    // A tick never waits: not for another process's lock, nor for a file that is being written, which is left to the
-    // next access that needs the settings. First a look without the lock, which finds that most ticks have nothing
-    // to take.
-    const auto glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
+    // A tick never waits: not for another process's lock, nor for a file that is being written. First a look without
+    // the lock, which finds that most ticks have nothing to take.
+    auto glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
+
+    // A file that cannot be read is looked at as every access does, which sets it aside, and says so, once it has
+    // stayed just the same for a while: an instance that only started meanwhile does not.
+    if (! glance.has_value())
+    {
+        look();
+        glance = parseSettings (PresetFile::readWholeFile (file, maxSettingsBytes));
+    }
 
     if (! glance.has_value() || ! glance->containsKey (noticesKey))
     {

@@ -9,6 +9,10 @@
 
 #include <juce_data_structures/juce_data_structures.h>
 
+#include <atomic>
+#include <filesystem>
+#include <thread>
+
 namespace
 {
 struct Favourites : test::SandboxTest
@@ -206,9 +210,13 @@ TEST_F (Favourites, AStarThatMetAHeldLockWaitsWhileAnotherProgramWritesTheFile)
     }
 
     const auto whole = test::bytesOf (file);
-    test::putFile (file, whole.substr (0, 40));
-    SetAside::pauseBeforeRereading = [&] { test::putFile (file, whole.substr (0, 80)); };
-    EXPECT_FALSE (SettingsFile::writeDue());
+
+    for (const size_t written : { 40u, 80u })
+    {
+        test::putFile (file, whole.substr (0, written));
+        EXPECT_FALSE (SettingsFile::writeDue());
+    }
+
     EXPECT_TRUE (FavouritesStore::isStarred (at ("Snare")));
 
     test::putFile (file, whole);
@@ -227,5 +235,64 @@ TEST_F (Favourites, AStarNeverBeginsTheListAgainFromAFileThatWasEmptiedMeanwhile
     EXPECT_TRUE (FavouritesStore::toggle (at ("P04"), message));
     EXPECT_TRUE (FavouritesStore::isStarred (at ("P04")));
     EXPECT_EQ (juce::PropertiesFile (file, {}).getValue ("favourites").replace ("\n", "|"), "P01|P02|P03|P05|P04");
+}
+// Another program rewrites the file in place, 40 bytes every 80 ms, while the user stars presets: no star and no tick
+// of the timer keeps the editor waiting, and every star ends up in the file.
+TEST_F (Favourites, AStarNeverWaitsWhileAnotherProgramWritesTheFileInPlace)
+{
+    const auto file = SettingsFile::getFile();
+    star ("P01|P02|P03");
+    SettingsFile::setValue ("notes", juce::String::repeatedString ("A warm old transmitter. ", 50));
+    const auto whole = test::bytesOf (file);
+
+    SetAside::millisecondsNow = [] { return juce::Time::getMillisecondCounterHiRes(); };
+
+    // First it empties the file.
+    std::filesystem::resize_file (file.getFullPathName().toStdString(), 0);
+    std::atomic<bool> writing { true };
+    std::thread writer (
+        [&]
+        {
+            for (size_t at = 0; at < whole.size(); at += 40)
+            {
+                juce::Thread::sleep (80);
+                juce::FileOutputStream appending (file);
+                appending.write (whole.data() + at, std::min<size_t> (40, whole.size() - at));
+            }
+
+            writing = false;
+        });
+
+    double longestMs = 0;
+    const auto timed = [&] (const std::function<void()>& call)
+    {
+        const auto started = juce::Time::getMillisecondCounterHiRes();
+        call();
+        longestMs = std::max (longestMs, juce::Time::getMillisecondCounterHiRes() - started);
+    };
+
+    juce::StringArray starred { "P01", "P02", "P03" };
+
+    for (int tick = 0; writing; ++tick)
+    {
+        if (tick % 3 == 0)
+        {
+            starred.add ("S" + juce::String (tick));
+            timed ([&] { EXPECT_TRUE (FavouritesStore::toggle (at (starred[starred.size() - 1]), message)); });
+        }
+
+        timed ([] { SettingsFile::writeDue(); });
+        juce::Thread::sleep (30);
+    }
+
+    writer.join();
+
+    for (int tick = 0; tick < 100 && ! SettingsFile::writeDue(); ++tick)
+        juce::Thread::sleep (30);
+
+    EXPECT_LT (longestMs, 50.0);
+    EXPECT_EQ (juce::PropertiesFile (file, {}).getValue ("favourites").replace ("\n", "|"),
+               starred.joinIntoString ("|"));
+    EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName() + "|" + file.getFileName() + ".lock");
 }
 } // namespace

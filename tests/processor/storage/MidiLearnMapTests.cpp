@@ -8,6 +8,8 @@
 #include "tests/support/Sandbox.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace
@@ -139,8 +141,8 @@ TEST_F (MidiLearn, EachChangeIsWrittenOnceAndExactlyInTheFormat)
     EXPECT_EQ (mappingsOfANewInstance(), "");
 }
 
-// Another program may hold the file for a moment.
-TEST_F (MidiLearn, AFailedWriteStaysDueAndIsRetriedLessAndLessOften)
+// Another instance holds the lock for a moment, or a process is stopped while it holds it.
+TEST_F (MidiLearn, AWriteThatMetAHeldLockStaysDueAndIsRetriedLessAndLessOften)
 {
     const auto callTimer = [this] (int times)
     {
@@ -148,23 +150,34 @@ TEST_F (MidiLearn, AFailedWriteStaysDueAndIsRetriedLessAndLessOften)
             map.saveCurrentWhenDue();
     };
 
-    learn ("drive", 74);
-    test::lockFile (current);
-    EXPECT_FALSE (map.saveCurrentIfDirty());
-    EXPECT_TRUE (map.takeUnreportedFailure());
+    const auto lockElsewhere = [this]
+    {
+        folder.createDirectory();
+        return std::make_unique<platform::FileLock> (folder.getChildFile ("Current.lock"), 0);
+    };
 
-    current.setReadOnly (false);
+    learn ("drive", 74);
+
+    {
+        const auto elsewhere = lockElsewhere();
+        ASSERT_TRUE (elsewhere->isHeld());
+        EXPECT_FALSE (map.saveCurrentIfDirty());
+        EXPECT_TRUE (map.takeUnreportedFailure());
+    }
+
     EXPECT_TRUE (map.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "74=drive");
 
     learn ("mix", 7);
-    test::lockFile (current);
-    callTimer (10);
-    EXPECT_TRUE (map.takeUnreportedFailure());
-    callTimer (10);
-    EXPECT_FALSE (map.takeUnreportedFailure());
 
-    current.setReadOnly (false);
+    {
+        const auto elsewhere = lockElsewhere();
+        callTimer (10);
+        EXPECT_TRUE (map.takeUnreportedFailure());
+        callTimer (10);
+        EXPECT_FALSE (map.takeUnreportedFailure());
+    }
+
     int calls = 0;
 
     for (; calls < 100 && mappingsOfANewInstance() != "7=mix 74=drive"; ++calls)
@@ -174,6 +187,49 @@ TEST_F (MidiLearn, AFailedWriteStaysDueAndIsRetriedLessAndLessOften)
     EXPECT_GT (calls, 1);
     EXPECT_LT (calls, 64);
     EXPECT_FALSE (map.saveCurrentIfDirty());
+}
+
+// A folder or a file that cannot be written is said once, and tried again only when something new happens: the timer
+// does not try it again and again.
+TEST_F (MidiLearn, AWriteThatCannotBeMadeIsTriedAgainOnlyAtTheNextChange)
+{
+    const auto callTimer = [] (MidiLearnMap& instance, int times)
+    {
+        for (int i = 0; i < times; ++i)
+            instance.saveCurrentWhenDue();
+    };
+
+    folder.createDirectory();
+
+    for (const auto folderIsReadOnly : { true, false })
+    {
+        current.deleteFile();
+        MidiLearnMap instance (processor.tree, "hidden");
+        instance.rebuild();
+
+        {
+            std::optional<test::ReadOnlyFolder> locked;
+
+            if (folderIsReadOnly)
+                locked.emplace (folder);
+            else
+                test::lockFile (current);
+
+            learn (instance, "drive", 74);
+            callTimer (instance, 10);
+            EXPECT_TRUE (instance.takeUnreportedFailure());
+        }
+
+        current.setReadOnly (false);
+        callTimer (instance, 200);
+
+        EXPECT_FALSE (instance.takeUnreportedFailure());
+        EXPECT_EQ (mappingsOfANewInstance(), "");
+
+        learn (instance, "mix", 7);
+        callTimer (instance, 1);
+        EXPECT_EQ (mappingsOfANewInstance(), "7=mix 74=drive");
+    }
 }
 
 // Each instance writes only its own changes over what the file holds, so no instance loses another's learn.
@@ -193,9 +249,9 @@ TEST_F (MidiLearn, TwoInstancesKeepEachOthersChangesAndTheLaterWriteWinsAControl
     learn (b, "depth", 9);
     EXPECT_TRUE (b.saveCurrentIfDirty());
 
-    // A's retry, as its timer makes it.
-    for (int calls = 0; calls < 100 && mappingsOfANewInstance() != "7=mix 9=depth 20=drive"; ++calls)
-        a.saveCurrentWhenDue();
+    // A's next change, which its timer writes together with what is due.
+    learn (a, "mix", 7);
+    a.saveCurrentWhenDue();
 
     EXPECT_FALSE (a.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "7=mix 9=depth 20=drive");
@@ -314,6 +370,10 @@ TEST_F (MidiLearn, ACurrentFileThatCannotBeReadIsKeptBesideAFreshOne)
     {
         putFile (current, broken);
         learn ("mix", 7);
+
+        // The first look cannot tell it from a file that another program is writing.
+        EXPECT_FALSE (map.saveCurrentIfDirty());
+        EXPECT_FALSE (map.takeUnreportedFailure());
         EXPECT_TRUE (map.saveCurrentIfDirty());
 
         EXPECT_EQ (test::bytesOf (folder.getChildFile (name)), broken) << name;
@@ -336,6 +396,7 @@ TEST_F (MidiLearn, ACurrentFileThatCannotBeReadIsKeptBesideAFreshOne)
 
     putFile (current, std::string (4096, '\0'));
     learn ("mix", 7);
+    EXPECT_FALSE (map.saveCurrentIfDirty());
     EXPECT_TRUE (map.saveCurrentIfDirty());
     EXPECT_EQ (mappingsOfANewInstance(), "3=drive 5=bypass 7=mix 20=depth");
     EXPECT_FALSE (folder.getChildFile ("Current.t519midi (3).unreadable").exists());

@@ -8,6 +8,7 @@
 #include <juce_data_structures/juce_data_structures.h>
 
 #include <filesystem>
+#include <thread>
 
 namespace
 {
@@ -90,7 +91,11 @@ TEST_F (Settings, AFileThatCannotBeReadIsKeptBesideAFreshOne)
     for (const auto& [text, name] : cases)
     {
         test::putFile (file, text);
-        EXPECT_EQ (SettingsFile::getValue ("favourites"), "");
+
+        // The first look cannot tell it from a file that another program is writing.
+        for (int look = 0; look < 2; ++look)
+            EXPECT_EQ (SettingsFile::getValue ("favourites"), "");
+
         EXPECT_EQ (SettingsFile::takeSetAsideNotice(),
                    juce::String ("SETTINGS - could not read them, so the old file was "
                                  "renamed \"")
@@ -114,24 +119,23 @@ TEST_F (Settings, AFileThatIsBeingWrittenIsNeverSetAside)
 {
     constexpr size_t bytesAtATime = 40;
     const auto whole = stored ("1", "0");
-    size_t written = 0;
+    double now = 0;
+    SetAside::millisecondsNow = [&] { return now; };
 
-    // First it empties the file.
+    // First it empties the file, and then it writes more every 80 ms, while the timer tries every 40 ms.
     test::putFile (file, "");
+    EXPECT_TRUE (SettingsFile::setValue ("favourites", "P05"));
 
-    // The other program writes more while this one waits.
-    SetAside::pauseBeforeRereading = [&]
+    for (size_t written = 0; written < whole.size();)
     {
+        for (int tick = 0; tick < 2; ++tick, now += 40)
+            EXPECT_FALSE (SettingsFile::writeDue()) << written;
+
         written = std::min (written + bytesAtATime, whole.size());
         test::putFile (file, whole.substr (0, written));
-    };
+    }
 
-    int refused = 0;
-
-    while (! SettingsFile::setValue ("favourites", "P05") && refused < 100)
-        ++refused;
-
-    EXPECT_GT (refused, 0);
+    EXPECT_TRUE (SettingsFile::writeDue());
     EXPECT_EQ (read(), std::pair (1, 0));
     EXPECT_EQ (SettingsFile::getValue ("favourites"), "P05");
     EXPECT_EQ (test::listing (file.getParentDirectory()), file.getFileName() + "|" + lockName);
@@ -148,10 +152,19 @@ TEST_F (Settings, AFileTooLargeToBeSettingsIsSetAsideToo)
     EXPECT_EQ (aside().getSize(), static_cast<juce::int64> (tooLarge));
 }
 
+// A host may make an instance on a thread of its own, where the timer of none looks again.
+TEST_F (Settings, OffTheMessageThreadAFileThatCannotBeReadIsSetAsideAtTheFirstLook)
+{
+    test::putFile (file, "rubbish");
+    std::thread (readGlobalSettings).join();
+    EXPECT_EQ (test::bytesOf (aside()), "rubbish");
+}
+
 // A render or a scan may find the file, and never open an editor.
 TEST_F (Settings, TheNoticeOfAFileSetAsideWaitsForTheFirstEditorOfAnyProcess)
 {
     test::putFile (file, "rubbish");
+    readGlobalSettings();
     readGlobalSettings();
 
     for (const auto* expected : { "SETTINGS - could not read them, so the old file was renamed "

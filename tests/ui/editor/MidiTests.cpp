@@ -311,6 +311,9 @@ TEST_F (MidiLearn, SaysHowManyEntriesOfALoadedFileWereLeftOut)
 
 TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
 {
+    // A file that holds mappings, for an empty one may be one that another program is writing.
+    MidiLearnMap::getCurrentFile().create();
+    MidiLearnMap::getCurrentFile().replaceWithText ("<T519MIDIMAP/>");
     lockFile (MidiLearnMap::getCurrentFile());
     map.arm (ParamIDs::sag);
     map.handleController (20, 0);
@@ -717,10 +720,12 @@ TEST_F (MappingManager, AClearThatCannotBeSavedSaysThatItIsRetriedAndIs)
 
     MidiLearnMap::getCurrentFile().setReadOnly (false);
 
-    // As the processor's timer does.
+    // The timer does not try a file that cannot be written again and again; the instance tries it when it closes.
     for (int i = 0; i < 200; ++i)
         map.saveCurrentWhenDue();
 
+    EXPECT_EQ (countMappingsOfANewInstance(), 4u);
+    map.keepDueForLater();
     EXPECT_EQ (countMappingsOfANewInstance(), 0u);
 }
 
