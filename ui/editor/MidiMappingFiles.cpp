@@ -14,9 +14,10 @@ constexpr auto currentRefused = "MIDI - \"Current.t519midi\" holds the mappings 
 constexpr auto notLoaded = "MIDI - could not read that mapping file. The mappings were NOT changed.";
 constexpr auto defaultNotSet = "MIDI - could not write the default mapping file. The default was NOT changed.";
 constexpr auto defaultNotCleared = "MIDI - could not delete the default mapping file. The default was NOT cleared.";
-// A change that could not be written stays due, and the processor tries it again and again.
-constexpr auto currentNotYetStored =
-    "MIDI - could not save the mappings. T519 keeps trying; until then only this instance has the change.";
+// A change that could not be written stays due: the processor tries it again while another process holds the file,
+// and otherwise with the next change and as the instance closes.
+constexpr auto currentNotYetStored = "MIDI - could not save the mappings. T519 tries again with the next change and "
+                                     "as it closes; until then only this instance has the change.";
 
 juce::String unless (bool succeeded, const char* sentence)
 {

@@ -12,8 +12,9 @@ using Panel = t519p::MidiMapManagePanel;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto keepsTrying =
-    "MIDI - could not save the mappings. T519 keeps trying; until then only this instance has the change.";
+constexpr auto notYetSaved =
+    "MIDI - could not save the mappings. T519 tries again with the next change and as it closes; until then only "
+    "this instance has the change.";
 
 class MidiLearn : public EditorTest
 {
@@ -292,7 +293,7 @@ TEST_F (MidiLearn, EveryFileOperationThatFailsSaysSo)
                    });
 
     window->rightClick (child (ParamIDs::sag));
-    expectMessage (keepsTrying, 4000, [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
+    expectMessage (notYetSaved, 4000, [this] { window->click (findMenuItem (*editor, "MIDI Forget (CC 7)")); });
 }
 
 TEST_F (MidiLearn, SaysHowManyEntriesOfALoadedFileWereLeftOut)
@@ -318,7 +319,7 @@ TEST_F (MidiLearn, SaysOnceThatALearnedMappingCouldNotBeSaved)
     map.arm (ParamIDs::sag);
     map.handleController (20, 0);
 
-    expectMessage (keepsTrying, 4000,
+    expectMessage (notYetSaved, 4000,
                    [this]
                    {
                        // As the processor's timer does.
@@ -716,7 +717,7 @@ TEST_F (MappingManager, AClearThatCannotBeSavedSaysThatItIsRetriedAndIs)
     window->click (button ("Clear All"));
     window->click (button ("Delete"));
     EXPECT_TRUE (message.isShowing());
-    EXPECT_EQ (message.getText().toStdString(), keepsTrying);
+    EXPECT_EQ (message.getText().toStdString(), notYetSaved);
 
     MidiLearnMap::getCurrentFile().setReadOnly (false);
 
