@@ -5,8 +5,6 @@
 #include "processor/storage/Settings.h"
 #include "processor/storage/Text.h"
 
-#include <unordered_set>
-
 namespace FavouritesStore
 {
 namespace
@@ -19,24 +17,6 @@ constexpr auto cannotStarMessage =
 
 constexpr auto saveFailedMessage = "The favorites list could not be saved (the settings file cannot be read or "
                                    "written, or the disk is full). Nothing was changed; the stars are as they were.";
-
-juce::StringArray distinctKeys (const juce::StringArray& keys)
-{
-    juce::StringArray distinct;
-    std::unordered_set<juce::String> seen;
-
-    for (const auto& key : keys)
-        if (key.isNotEmpty() && seen.insert (platform::comparablePath (key)).second)
-            distinct.add (key);
-
-    return distinct;
-}
-
-/** True when the entry is the key itself or lies in the folder that the key names. */
-bool covers (const juce::String& key, const juce::String& entry)
-{
-    return key.isNotEmpty() && platform::comparablePath (entry + "/").startsWith (platform::comparablePath (key + "/"));
-}
 
 /** Makes one change of the stars in the file, as one step with every other process's. */
 bool changeOrReport (SettingsFile::Change::Kind kind, const juce::String& key, const juce::String& to,
@@ -53,7 +33,7 @@ bool changeOrReport (SettingsFile::Change::Kind kind, const juce::String& key, c
 
 juce::StringArray load()
 {
-    return distinctKeys (juce::StringArray::fromLines (SettingsFile::getValue (settingsKey)));
+    return SettingsFile::distinctLines (juce::StringArray::fromLines (SettingsFile::getValue (settingsKey)));
 }
 
 bool save (const juce::StringArray& keys)
@@ -109,8 +89,8 @@ int rename (const juce::File& from, const juce::File& to, juce::String& message)
         return 0;
 
     const auto keys = load();
-    const auto count = static_cast<int> (
-        std::count_if (keys.begin(), keys.end(), [&] (const auto& entry) { return covers (fromKey, entry); }));
+    const auto count = static_cast<int> (std::count_if (
+        keys.begin(), keys.end(), [&] (const auto& entry) { return SettingsFile::isUnder (entry, fromKey); }));
 
     if (toKey.isEmpty())
         return -count;
@@ -127,8 +107,8 @@ int removeUnder (const juce::File& presetOrFolder, juce::String& message)
     const auto key = PresetFile::keyForFile (presetOrFolder);
 
     const auto keys = load();
-    const auto count = static_cast<int> (
-        std::count_if (keys.begin(), keys.end(), [&] (const auto& entry) { return covers (key, entry); }));
+    const auto count = static_cast<int> (std::count_if (
+        keys.begin(), keys.end(), [&] (const auto& entry) { return SettingsFile::isUnder (entry, key); }));
 
     if (count > 0)
         changeOrReport (SettingsFile::Change::Kind::removeLinesUnder, key, {}, message);

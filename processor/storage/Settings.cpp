@@ -131,25 +131,6 @@ void addNotice (juce::PropertySet& settings, const juce::String& sentence)
     settings.setValue (noticesKey, notices.joinIntoString ("\n"));
 }
 
-/** True when the line is `under` itself or lies in the folder that `under` names. */
-bool isUnder (const juce::String& line, const juce::String& under)
-{
-    return under.isNotEmpty()
-           && platform::comparablePath (line + "/").startsWith (platform::comparablePath (under + "/"));
-}
-
-juce::StringArray distinctLines (const juce::StringArray& lines)
-{
-    juce::StringArray distinct;
-    std::unordered_set<juce::String> seen;
-
-    for (const auto& line : lines)
-        if (line.isNotEmpty() && seen.insert (platform::comparablePath (line)).second)
-            distinct.add (line);
-
-    return distinct;
-}
-
 void apply (juce::PropertySet& settings, const SettingsFile::Change& change)
 {
     using Kind = SettingsFile::Change::Kind;
@@ -157,18 +138,18 @@ void apply (juce::PropertySet& settings, const SettingsFile::Change& change)
     if (change.kind == Kind::set)
         return settings.setValue (change.key, change.text);
 
-    auto lines = distinctLines (juce::StringArray::fromLines (settings.getValue (change.key)));
+    auto lines = SettingsFile::distinctLines (juce::StringArray::fromLines (settings.getValue (change.key)));
 
     if (change.kind == Kind::addLine)
         lines.add (change.text);
     else if (change.kind == Kind::removeLinesUnder)
-        lines.strings.removeIf ([&] (const auto& line) { return isUnder (line, change.text); });
+        lines.strings.removeIf ([&] (const auto& line) { return SettingsFile::isUnder (line, change.text); });
     else
         for (auto& line : lines)
-            if (isUnder (line, change.text))
+            if (SettingsFile::isUnder (line, change.text))
                 line = change.to + line.substring (change.text.length());
 
-    settings.setValue (change.key, distinctLines (lines).joinIntoString ("\n"));
+    settings.setValue (change.key, SettingsFile::distinctLines (lines).joinIntoString ("\n"));
 }
 
 juce::String nameOf (SettingsFile::Change::Kind kind)
@@ -391,6 +372,24 @@ bool setDefaultScopeStyle (int style)
 
 namespace SettingsFile
 {
+bool isUnder (const juce::String& line, const juce::String& under)
+{
+    return under.isNotEmpty()
+           && platform::comparablePath (line + "/").startsWith (platform::comparablePath (under + "/"));
+}
+
+juce::StringArray distinctLines (const juce::StringArray& lines)
+{
+    juce::StringArray distinct;
+    std::unordered_set<juce::String> seen;
+
+    for (const auto& line : lines)
+        if (line.isNotEmpty() && seen.insert (platform::comparablePath (line)).second)
+            distinct.add (line);
+
+    return distinct;
+}
+
 juce::File getFile()
 {
     return platform::descendantOf (

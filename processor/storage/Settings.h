@@ -28,6 +28,13 @@ namespace SettingsFile
 {
 juce::File getFile();
 
+/** True when the line is `under` itself or lies in the folder that `under` names, compared as the system compares
+    paths. */
+bool isUnder (const juce::String& line, const juce::String& under);
+
+/** The lines without empty ones and, of lines that name one path, all but the first. */
+juce::StringArray distinctLines (const juce::StringArray& lines);
+
 /** One change of a value, made to whatever the file holds when it is written, so that a change of another process
     made meanwhile is kept. A value of lines holds each line once; lines are compared as the system compares paths.
 */
