@@ -133,7 +133,7 @@ protected:
     {
         auto& files = list ("files");
 
-        for (int index = 0; index < files.getModel()->getNumRows(); ++index)
+        for (int index = 0; index < browser().getNumRows(); ++index)
             if (browser().getNameForRow (index) == name)
                 return { files, files.getWidth() - 30, files.getRowPosition (index, true).getCentreY() };
 
