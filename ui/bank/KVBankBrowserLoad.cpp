@@ -28,8 +28,8 @@ bool KVBankBrowser::loadQuietly (const juce::File& preset)
     processor.applyPreset (record, bank::nameOf (preset), preset);
     adoptAsLoaded (preset);
 
-    if (record.note.isNotEmpty())
-        juce::NullCheckedInvocation::invoke (onMessage, record.note);
+    // Its description, or nothing: never what the strip said of an earlier preset or step.
+    juce::NullCheckedInvocation::invoke (onMessage, record.note);
 
     return true;
 }

@@ -24,7 +24,15 @@ void PluginEditor::addBank()
 {
     bankBrowser.onPresetLoaded = [this] (const juce::String& name) { handlePresetLoaded (name); };
     bankBrowser.onPresetNameChanged = [this] (const juce::String& name) { handlePresetRenamed (name); };
-    bankBrowser.onMessage = [this] (const juce::String& text) { showHelpMessage (text, HoldMs::important); };
+    bankBrowser.onMessage = [this] (const juce::String& text)
+    {
+        if (text.isNotEmpty())
+            return showHelpMessage (text, HoldMs::important);
+
+        // Nothing to say: what the strip held for the browser is over.
+        helpHold.cancel();
+        setHelpText ({});
+    };
     bankBrowser.isStepControlAt = [this] (juce::Point<int> position)
     {
         const auto isOn = [position] (const HeadIcon* icon)

@@ -691,6 +691,25 @@ TEST_F (Compare, AnArrowThatWouldLandOnThePresetOnShowKeepsTheEdits)
     }
 }
 
+// What the strip said of one step, a file passed over or a description, is not said again of the next.
+TEST_F (Compare, EachStepReplacesWhatTheStripSaidOfTheStepBefore)
+{
+    addPreset ("Echo", 3.0f, "A description.");
+    ASSERT_TRUE (bank().getChildFile (juce::String ("Epsilon") + kPresetExtension).replaceWithText ("not a preset"));
+    addPreset ("Foxtrot", 6.0f);
+    addPreset ("Golf", 9.0f);
+
+    step (1);
+    EXPECT_EQ (barAfterTick(), "Echo");
+    EXPECT_THAT (stripText(), testing::HasSubstr ("A description."));
+    step (1);
+    EXPECT_EQ (barAfterTick(), "Foxtrot");
+    EXPECT_THAT (stripText(), testing::HasSubstr ("Passed over Epsilon"));
+    step (1);
+    EXPECT_EQ (barAfterTick(), "Golf");
+    EXPECT_EQ (stripText(), "");
+}
+
 TEST_F (Compare, OnANewInstanceEveryWordOnChangingTheStartupDefaultNamesAWayThatWorks)
 {
     set (ParamIDs::drive, 10.0f);
