@@ -1,6 +1,9 @@
 #include "ui/common/KeyFocus.h"
 
+#include "platform/WindowShown.h"
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -98,6 +101,15 @@ void KeyFocus::giveBack()
                                      if (auto* rule = owner != nullptr ? ruleFor (*owner) : nullptr)
                                          rule->giveBackNow();
                                  });
+}
+
+void KeyFocus::giveBackIfShownAgain()
+{
+    auto* peer = window.getPeer();
+    const bool shown = peer != nullptr && platform::isShownOnScreen (peer->getNativeHandle());
+
+    if (std::exchange (wasHidden, ! shown) && shown)
+        giveBack();
 }
 
 void KeyFocus::giveBackNow()

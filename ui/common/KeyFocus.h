@@ -36,6 +36,11 @@ public:
     /** The keys go back to what the last act gave them to, and the window asks the system for them. */
     void giveBack();
 
+    /** Gives the keys back when the window has been shown again since the last call, after a host hid the window
+        that holds it: JUCE hears nothing of that, and the window manager hands the keyboard to the host's window.
+        Asks the window system each time, so call it at the editor's tick, not at every event. */
+    void giveBackIfShownAgain();
+
 private:
     static KeyFocus* ruleFor (const juce::Component&);
     void giveBackNow();
@@ -60,6 +65,9 @@ private:
 
     /** A key has reached the window since the focus last changed: wherever the focus goes next, it sent it there. */
     bool keyMayMoveFocus = false;
+
+    /** The system window was hidden from the user, or was not there, at the last look. */
+    bool wasHidden = false;
 
     JUCE_DECLARE_NON_COPYABLE (KeyFocus)
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform
+{
+/** Whether the system window and every window that holds it are shown, as a host's window that the user has hidden
+    is not, though everything inside it stays as it was.
+
+    On Linux it asks the X server on JUCE's connection (it waits for the answer: a few tens of microseconds) and is
+    false for a window that is gone or not yet made. On Windows it is always true. Message thread only.
+*/
+bool isShownOnScreen (void* nativeWindow);
+} // namespace platform
