@@ -6,4 +6,9 @@ bool isShownOnScreen (void*)
 {
     return true;
 }
+
+bool isSetAsideByWindowManager (void*)
+{
+    return false;
+}
 } // namespace platform

@@ -15,6 +15,14 @@ const juce::X11Symbols& xlib()
 {
     return *juce::X11Symbols::getInstance();
 }
+
+void markState (::Display* display, ::Window window, long state)
+{
+    const auto wmState = xlib().xInternAtom (display, "WM_STATE", False);
+    const long value[] { state, None };
+    xlib().xChangeProperty (display, window, wmState, wmState, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*> (value), 2);
+}
 } // namespace
 
 HostsWindow::HostsWindow (int width, int height) : connection (xlib().xOpenDisplay (nullptr))
@@ -43,6 +51,7 @@ HostsWindow::~HostsWindow()
 
 void HostsWindow::show()
 {
+    markState (static_cast<::Display*> (connection), window, NormalState);
     xlib().xMapWindow (static_cast<::Display*> (connection), window);
     xlib().xSync (static_cast<::Display*> (connection), False);
 }
@@ -51,6 +60,12 @@ void HostsWindow::hide()
 {
     xlib().xUnmapWindow (static_cast<::Display*> (connection), window);
     xlib().xSync (static_cast<::Display*> (connection), False);
+}
+
+void HostsWindow::setAside()
+{
+    markState (static_cast<::Display*> (connection), window, IconicState);
+    hide();
 }
 
 void HostsWindow::takeTheKeys()

@@ -29,6 +29,9 @@ public:
     void hide();
     void takeTheKeys();
 
+    /** Hides it as a window manager does on another desktop: marked iconic, then unmapped. show() marks it normal. */
+    void setAside();
+
     /** The window that has the keyboard, as the server tells this connection. */
     void* focusedWindow() const;
 

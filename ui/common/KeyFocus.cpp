@@ -106,10 +106,18 @@ void KeyFocus::giveBack()
 void KeyFocus::giveBackIfShownAgain()
 {
     auto* peer = window.getPeer();
-    const bool shown = peer != nullptr && platform::isShownOnScreen (peer->getNativeHandle());
+    auto* native = peer != nullptr ? peer->getNativeHandle() : nullptr;
 
-    if (std::exchange (wasHidden, ! shown) && shown)
-        giveBack();
+    if (native != nullptr && platform::isShownOnScreen (native))
+    {
+        if (std::exchange (hidden, Hidden::no) == Hidden::byTheHost)
+            giveBack();
+    }
+    else if (hidden == Hidden::no)
+    {
+        hidden = native != nullptr && platform::isSetAsideByWindowManager (native) ? Hidden::byTheWindowManager
+                                                                                   : Hidden::byTheHost;
+    }
 }
 
 void KeyFocus::giveBackNow()

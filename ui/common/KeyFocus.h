@@ -38,7 +38,9 @@ public:
 
     /** Gives the keys back when the window has been shown again since the last call, after a host hid the window
         that holds it: JUCE hears nothing of that, and the window manager hands the keyboard to the host's window.
-        Asks the window system each time, so call it at the editor's tick, not at every event. */
+        Not after the window manager set it aside (minimised, or on another desktop): the user may have left the
+        keys with the host, and the window manager puts them back. Asks the window system each time, so call it at
+        the editor's tick, not at every event. */
     void giveBackIfShownAgain();
 
 private:
@@ -66,8 +68,15 @@ private:
     /** A key has reached the window since the focus last changed: wherever the focus goes next, it sent it there. */
     bool keyMayMoveFocus = false;
 
-    /** The system window was hidden from the user, or was not there, at the last look. */
-    bool wasHidden = false;
+    enum class Hidden
+    {
+        no,
+        byTheHost, ///< or the system window was not there
+        byTheWindowManager
+    };
+
+    /** At the last look. */
+    Hidden hidden = Hidden::no;
 
     JUCE_DECLARE_NON_COPYABLE (KeyFocus)
 };

@@ -94,6 +94,18 @@ TEST_F (HostWindow, TheKeysGoBackToWhatHadThemWhenTheHostShowsTheWindowAgainAndO
         letTheMomentPass();
     }
 
+    // Back from another desktop, the window manager hands the keys to the host's window, and they stay there.
+    hostTakesTheKeys();
+    hosts.setAside();
+    tick();
+    show();
+    letTheMomentPass();
+    EXPECT_FALSE (systemFocusIsInTheEditor());
+
+    // The next time the host shows it, the field has them again.
+    hide();
+    show();
+    EXPECT_TRUE (systemFocusIsInTheEditor());
     EXPECT_TRUE (press (juce::KeyPress ('b', 0, 'b')));
     EXPECT_EQ (search.getText(), "b");
     EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::escapeKey)));
