@@ -1,5 +1,6 @@
 #include "benchmarks/FreshProcess.h"
 #include "benchmarks/Programme.h"
+#include "platform/WindowShown.h"
 #include "tests/support/TestWindow.h"
 #include "ui/common/Pictures.h"
 #include "ui/editor/PluginEditor.h"
@@ -91,6 +92,22 @@ void atBothWidths (benchmark::internal::Benchmark* benchmark)
     benchmark->ArgName ("width")->Arg (PanelGeometry::baseWidth)->Arg (PanelGeometry::designWidth);
     benchmark->UseManualTime()->Iterations (300)->Unit (benchmark::kMillisecond);
 }
+
+/** What the tick asks the window system, to know whether the host has shown the editor again: the editor's tick adds
+    this to its work thirty times a second. */
+void lookWhetherTheWindowIsShown (benchmark::State& state)
+{
+    juce::Component shown;
+    shown.setSize (200, 100);
+    shown.addToDesktop (0);
+    shown.setVisible (true);
+    auto* window = shown.getPeer()->getNativeHandle();
+
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize (platform::isShownOnScreen (window));
+}
+
+BENCHMARK (lookWhetherTheWindowIsShown)->Unit (benchmark::kMicrosecond);
 
 const bench::InFreshProcess decodeBenchmark ("decodePicturesOneByOne", decodePicturesOneByOne);
 const bench::InFreshProcess firstEditorBenchmark ("firstEditor", openEditor);

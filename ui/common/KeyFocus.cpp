@@ -1,6 +1,9 @@
 #include "ui/common/KeyFocus.h"
 
+#include "platform/WindowShown.h"
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -99,6 +102,23 @@ void KeyFocus::timerCallback()
 {
     stopTimer();
     giveBackNow();
+}
+
+void KeyFocus::giveBackIfShownAgain()
+{
+    auto* peer = window.getPeer();
+    auto* native = peer != nullptr ? peer->getNativeHandle() : nullptr;
+
+    if (native != nullptr && platform::isShownOnScreen (native))
+    {
+        if (std::exchange (hidden, Hidden::no) == Hidden::byTheHost)
+            giveBack();
+    }
+    else if (hidden == Hidden::no)
+    {
+        hidden = native != nullptr && platform::isSetAsideByWindowManager (native) ? Hidden::byTheWindowManager
+                                                                                   : Hidden::byTheHost;
+    }
 }
 
 void KeyFocus::giveBackNow()

@@ -37,6 +37,13 @@ public:
     /** The keys go back to what the last act gave them to, and the window asks the system for them. */
     void giveBack();
 
+    /** Gives the keys back when the window has been shown again since the last call, after a host hid the window
+        that holds it: JUCE hears nothing of that, and the window manager hands the keyboard to the host's window.
+        Not after the window manager set it aside (minimised, or on another desktop): the user may have left the
+        keys with the host, and the window manager puts them back. Asks the window system each time, so call it at
+        the editor's tick, not at every event. */
+    void giveBackIfShownAgain();
+
 private:
     static KeyFocus* ruleFor (const juce::Component&);
     void giveBackNow();
@@ -61,6 +68,16 @@ private:
 
     juce::Component& window;
     juce::Component::SafePointer<juce::Component> chosen;
+
+    enum class Hidden
+    {
+        no,
+        byTheHost, ///< or the system window was not there
+        byTheWindowManager
+    };
+
+    /** At the last look. */
+    Hidden hidden = Hidden::no;
 
     JUCE_DECLARE_NON_COPYABLE (KeyFocus)
 };

@@ -76,6 +76,7 @@ int PluginEditor::scopeCounters (int& fresh) const
 
 void PluginEditor::refreshTick (juce::uint32 now)
 {
+    keyFocus.giveBackIfShownAgain();
     announceEndedResize (now);
 
     // Hosts ask for the state again when a parameter changes, so a hidden one speaks for the other settings.

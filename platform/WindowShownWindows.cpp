@@ -1,0 +1,14 @@
+#include "platform/WindowShown.h"
+
+namespace platform
+{
+bool isShownOnScreen (void*)
+{
+    return true;
+}
+
+bool isSetAsideByWindowManager (void*)
+{
+    return false;
+}
+} // namespace platform
