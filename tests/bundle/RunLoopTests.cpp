@@ -1,5 +1,6 @@
 #include "tests/bundle/BundleTest.h"
 #include "tests/bundle/Vst3Effect.h"
+#include "ui/panel/PanelGeometry.h"
 
 #include <pluginterfaces/gui/iplugview.h>
 
@@ -208,9 +209,10 @@ public:
 /** An effect with its editor open in a frame. */
 struct OpenEditor
 {
-    OpenEditor (const test::Vst3Module& module, Frame& frameToUse) : effect (module), frame (frameToUse)
+    OpenEditor (const test::Vst3Module& module, Frame& frameToUse)
+        : effect (std::make_unique<test::Vst3Effect> (module)), frame (frameToUse)
     {
-        view = test::ComPtr<Steinberg::IPlugView> (effect.controller->createView (Steinberg::Vst::ViewType::kEditor));
+        view = test::ComPtr<Steinberg::IPlugView> (effect->controller->createView (Steinberg::Vst::ViewType::kEditor));
 
         if (! view || view->setFrame (&frame) != Steinberg::kResultOk
             || view->attached (reinterpret_cast<void*> (frame.window), Steinberg::kPlatformTypeX11EmbedWindowID)
@@ -228,12 +230,56 @@ struct OpenEditor
         view = {};
     }
 
+    /** As a host may remove an effect whose editor is open: the effect goes, and the view after it. */
+    void releaseEffectThenView()
+    {
+        effect.reset();
+        close();
+    }
+
     ~OpenEditor() { close(); }
 
-    test::Vst3Effect effect;
+    std::unique_ptr<test::Vst3Effect> effect;
     Frame& frame;
     test::ComPtr<Steinberg::IPlugView> view;
 };
+
+/** Presses and releases the first button at a point of the view's window, given in the editor's design units. */
+void click (Frame& frame, int designWidth, juce::Point<int> where)
+{
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned numChildren = 0;
+    XQueryTree (&frame.display, frame.window, &root, &parent, &children, &numChildren);
+    const auto view = numChildren > 0 ? children[0] : Window { 0 };
+    XFree (children);
+
+    XWindowAttributes attributes {};
+    XGetWindowAttributes (&frame.display, view, &attributes);
+    const auto x = where.x * attributes.width / designWidth, y = where.y * attributes.width / designWidth;
+
+    for (const auto type : { ButtonPress, ButtonRelease })
+    {
+        XEvent event {};
+        event.xbutton = { type,
+                          0,
+                          True,
+                          &frame.display,
+                          view,
+                          root,
+                          0,
+                          CurrentTime,
+                          x,
+                          y,
+                          x,
+                          y,
+                          type == ButtonPress ? 0u : (unsigned) Button1Mask,
+                          Button1,
+                          True };
+        XSendEvent (&frame.display, view, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+    }
+
+    XSync (&frame.display, False);
+}
 
 using BundleEditors = test::BundleTest;
 
@@ -308,5 +354,48 @@ TEST_F (BundleEditors, KeepTheHostsRunLoopWhenAnotherEditorCloses)
         editors[1].reset();
     }
 
+    XSetErrorHandler (hostsHandler);
+}
+
+// A host that removes an effect whose editor is open may release the effect before the view, while the editors of other
+// effects of the same module go on, one of them with its browser opened and closed by clicks on the preset's name.
+TEST_F (BundleEditors, GoOnWhenAnotherEffectIsRemovedWithItsEditorOpen)
+{
+    std::unique_ptr<Display, int (*) (Display*)> display (XOpenDisplay (nullptr), XCloseDisplay);
+    ASSERT_NE (display, nullptr);
+    const auto hostsHandler = XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+
+    const test::Vst3Module module (bundle());
+    RunLoop loop;
+    Frame kept { *display, loop };
+    OpenEditor first (module, kept);
+    loop.run (300);
+
+    for (const bool effectFirst : { false, true })
+    {
+        for (int cycle = 0; cycle < 4; ++cycle)
+        {
+            SCOPED_TRACE (testing::Message()
+                          << (effectFirst ? "effect" : "view") << " released first, cycle " << cycle);
+
+            {
+                Frame frame { *display, loop };
+                OpenEditor removed (module, frame);
+                loop.run (200);
+
+                if (effectFirst)
+                    removed.releaseEffectThenView();
+            }
+
+            loop.run (100);
+            click (kept, PanelGeometry::designWidth, { 300, 25 });
+            loop.run (300);
+        }
+    }
+
+    EXPECT_TRUE (answersOnTheLoop (loop, kept));
+    first.close();
+    loop.run (100);
+    EXPECT_TRUE (loop.isEmpty());
     XSetErrorHandler (hostsHandler);
 }

@@ -97,6 +97,14 @@ void letJuceAskAboutAGoneWindow()
     juce::XWindowSystem::getInstance()->isParentWindowOf (rootWindow (connection), goneWindow (connection));
     xlib().xSync (connection, False);
 }
+
+void destroyBehindJucesBack (void* windowHandle)
+{
+    auto* const other = display (openConnection());
+    xlib().xDestroyWindow (other, (::Window) reinterpret_cast<juce::pointer_sized_uint> (windowHandle));
+    xlib().xSync (other, False);
+    closeConnection (other);
+}
 } // namespace test::xerrors
 
 #endif

@@ -34,4 +34,8 @@ void askAboutAGoneWindow (Connection);
 
 /** The same through JUCE's own code, as it does when a focus message names a window that has gone. */
 void letJuceAskAboutAGoneWindow();
+
+/** Destroys a window of JUCE's from a connection of its own, as a host does when it destroys the window that holds
+    it: JUCE's later calls on the window then fail. */
+void destroyBehindJucesBack (void* windowHandle);
 } // namespace test::xerrors

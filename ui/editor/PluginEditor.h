@@ -21,8 +21,18 @@
 #include "ui/panel/gauges/VuBridge.h"
 #include "ui/panel/PluginGUI.h"
 
+/** Keeps the window system's errors away from the host for as long as any part of the editor lives. As the editor's
+    first base, it comes before the editor's component and goes after it, and so after its own window. */
+struct WindowErrorShielded
+{
+    platform::WindowErrorShield windowErrorShield;
+};
+
 /** The plug-in's window. It owns everything visible, and keeps it current by polling the processor. */
-class PluginEditor final : public juce::AudioProcessorEditor, public juce::MultiTimer, public MenuHost
+class PluginEditor final : private WindowErrorShielded,
+                           public juce::AudioProcessorEditor,
+                           public juce::MultiTimer,
+                           public MenuHost
 {
 public:
     static constexpr int tickTimerId = 0;
@@ -59,9 +69,6 @@ public:
     void timerCallback (int timerId) override;
 
 private:
-    // Before any window of the editor exists, and after the last one is gone.
-    platform::WindowErrorShield windowErrorShield;
-
     PluginProcessor& processor;
 
     //== The frame: PluginEditor.cpp ===================================================================================

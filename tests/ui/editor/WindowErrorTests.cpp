@@ -30,6 +30,27 @@ TEST_F (WindowErrors, AnErrorOfJucesOwnConnectionNeverReachesAHostThatWouldEndTh
         testing::ExitedWithCode (0), "");
 }
 
+TEST_F (WindowErrors, AnErrorFromTheEditorsOwnWindowGoingNeverReachesAHostThatWouldEndTheProcess)
+{
+    GTEST_FLAG_SET (death_test_style, "threadsafe");
+
+    EXPECT_EXIT (
+        {
+            close();
+            setHandler (endTheProcess());
+
+            // The editor's own window goes last of all that the editor takes down, and the host has destroyed it
+            // already.
+            PluginProcessor instance;
+            auto editor = std::make_unique<PluginEditor> (instance);
+            editor->addToDesktop (0);
+            destroyBehindJucesBack (editor->getWindowHandle());
+            editor.reset();
+            std::_Exit (0);
+        },
+        testing::ExitedWithCode (0), "");
+}
+
 TEST_F (WindowErrors, TheHostsOwnErrorsStillReachItsHandlerWhichIsBackWhenTheLastEditorCloses)
 {
     close();
