@@ -69,9 +69,9 @@ public:
     /** True when there was a change and it was written. After a failed write the change stays due.
         Other instances share the current file. Under a lock between processes, taken without waiting, the file is
         read, each controller keeps its later change, this instance's or the file's, and the result is written. For
-        each controller that it changed or shows, the instance then shows what the file holds, unless it changed it
-        again meanwhile. A current file that cannot be
-        read is kept beside a fresh one.
+        each controller that it changed or shows, and every other where the file holds the later change, the instance
+        then shows what the file holds, unless it changed it again meanwhile. A current file that cannot be read is
+        kept beside a fresh one.
     */
     bool saveCurrentIfDirty();
 
