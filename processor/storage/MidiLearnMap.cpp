@@ -476,8 +476,15 @@ void MidiLearnMap::followCurrentFile()
         return;
 
     MidiMapFile::takeTimesSeen (*stored);
-    showWhatTheFileHolds (currentControllers(), *stored, Where::laterAndWritten);
-    lastSeen = std::move (*stored);
+    const auto mine = currentControllers();
+    showWhatTheFileHolds (mine, *stored, Where::laterAndWritten);
+
+    // A controller changed here and not written yet keeps what it was changed from, which a clear of it frees.
+    for (size_t cc = 0; cc < mine.size(); ++cc)
+        if (mine[cc].changedAt <= lastSeen.controllers[cc].changedAt)
+            lastSeen.controllers[cc] = stored->controllers[cc];
+
+    lastSeen.others = std::move (stored->others);
     lastStamp = stamp;
 }
 

@@ -660,22 +660,37 @@ TEST_F (MidiLearn, AnInstanceWithoutAChangeOfItsOwnFollowsWhatAnotherWrote)
     letTheTimerLook (b);
     EXPECT_EQ (describe (a), "7=mix 20=depth");
     EXPECT_EQ (describe (b), "7=mix 20=depth");
+}
 
-    // What this instance changed and has not written yet stays until its write, where the later change wins.
+// What A changed and could not write yet stays until its write, where B's later learn wins; a Clear All in between
+// frees only what A showed, and so leaves B's learn, which A never showed.
+TEST_F (MidiLearn, AChangeNotWrittenYetStaysUntilItsWriteWhereTheLaterChangeWins)
+{
+    for (const auto clearFirst : { false, true })
     {
-        const test::ReadOnlyFolder locked (folder);
-        learn (a, "drive", 20);
-        EXPECT_FALSE (a.saveCurrentIfDirty());
+        putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth" changed="1000"/></T519MIDIMAP>)");
+        MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+        a.rebuild();
+        b.rebuild();
+
+        {
+            const test::ReadOnlyFolder locked (folder);
+            learn (a, "drive", 20);
+            EXPECT_FALSE (a.saveCurrentIfDirty());
+        }
+
+        learn (b, "mix", 20);
+        EXPECT_TRUE (b.saveCurrentIfDirty());
+        letTheTimerLook (a);
+        EXPECT_EQ (describe (a), "20=drive");
+
+        if (clearFirst)
+            a.clearAll();
+
+        EXPECT_TRUE (a.saveCurrentIfDirty());
+        EXPECT_EQ (describe (a), "20=mix") << clearFirst;
+        EXPECT_EQ (mappingsOfANewInstance(), "20=mix") << clearFirst;
     }
-
-    learn (b, "mix", 20);
-    EXPECT_TRUE (b.saveCurrentIfDirty());
-    letTheTimerLook (a);
-    EXPECT_EQ (describe (a), "20=drive");
-
-    EXPECT_TRUE (a.saveCurrentIfDirty());
-    EXPECT_EQ (describe (a), "20=mix");
-    EXPECT_EQ (mappingsOfANewInstance(), "20=mix");
 }
 
 // Another process, its clock an hour ahead, wrote Depth on CC 10 after this instance started; a learn made after
