@@ -76,6 +76,7 @@ void PluginProcessor::timerCallback (int timerId)
     if (timerId == midiMapTimerId)
     {
         midiLearnMap.saveCurrentWhenDue();
+        midiLearnMap.followCurrentFileWhenDue();
         SettingsFile::writeDue();
     }
 }

@@ -1,6 +1,7 @@
 #include "processor/storage/MidiLearnMap.h"
 
 #include "platform/FileLock.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/UserFolders.h"
 #include "processor/storage/Identity.h"
@@ -18,6 +19,9 @@ constexpr float maxControllerValue = 127.0f;
 constexpr int maxRetryDoublings = 6;
 
 constexpr juce::int64 ownTimes = 0;
+
+// About a second of a 30 ms timer between two looks at the current file.
+constexpr int callsBetweenLooks = 33;
 
 // Beside the current file, what an instance could not write before it closed: "Current.due-ID", which no listing of
 // mapping files shows.
@@ -61,6 +65,7 @@ void MidiLearnMap::rebuild()
 
     // What closed instances could not write yet is shown at once, and written with the next change.
     const auto leftByOthers = getMapFolder().findChildFiles (juce::File::findFiles, false, dueFilePattern);
+    lastStamp = stampOfCurrentFile();
     auto stored = MidiMapFile::read (getCurrentFile(), learnable());
     const auto currentUnreadable = getCurrentFile().existsAsFile() && ! stored.has_value();
 
@@ -343,6 +348,9 @@ MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
             if (! MidiMapFile::write (file, merged, true))
                 return false;
 
+            // Taken while the lock keeps every other instance from writing.
+            lastStamp = stampOfCurrentFile();
+
             for (const auto& left : leftByOthers)
                 left.deleteFile();
 
@@ -356,16 +364,20 @@ MidiLearnMap::Merge MidiLearnMap::mergeIntoCurrentFile (Controllers mine)
     return result;
 }
 
-void MidiLearnMap::showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always)
+void MidiLearnMap::showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, Where where)
 {
     for (size_t cc = 0; cc < mine.size(); ++cc)
     {
         const auto& stored = contents.controllers[cc];
         const auto changedHere = mine[cc].changedAt > lastSeen.controllers[cc].changedAt;
         const auto shownHere = mine[cc].parameterId.isNotEmpty();
+        const auto later = MidiMapFile::isLater (stored, mine[cc]);
 
-        if ((changedHere || shownHere) && changeTimes[cc] == mine[cc].changedAt
-            && (always || MidiMapFile::isLater (stored, mine[cc])))
+        const auto shown = where == Where::merged  ? changedHere || shownHere || later
+                           : where == Where::later ? later
+                                                   : later && ! changedHere;
+
+        if (shown && changeTimes[cc] == mine[cc].changedAt)
             if (auto expected = indexOf (mine[cc].parameterId);
                 ccToParameter[cc].compare_exchange_strong (expected, indexOf (stored.parameterId)))
                 changeTimes[cc] = stored.changedAt;
@@ -384,7 +396,7 @@ bool MidiLearnMap::saveCurrentIfDirty()
 
     if (const auto& written = merge.written)
     {
-        showWhatTheFileHolds (mine, *written, true);
+        showWhatTheFileHolds (mine, *written, Where::merged);
         lastSeen = *written;
         clearedOver = {};
         failedWrites = 0;
@@ -396,7 +408,7 @@ bool MidiLearnMap::saveCurrentIfDirty()
 
     // A change that a later one in the file overtook gives way at once, even while this instance cannot write.
     if (merge.read.has_value())
-        showWhatTheFileHolds (mine, *merge.read, false);
+        showWhatTheFileHolds (mine, *merge.read, Where::later);
 
     dirty = true;
 
@@ -429,6 +441,51 @@ void MidiLearnMap::saveCurrentWhenDue()
         --callsBeforeRetry;
     else
         saveCurrentIfDirty();
+}
+
+MidiLearnMap::FileStamp MidiLearnMap::stampOfCurrentFile()
+{
+    const auto file = getCurrentFile();
+    return file.existsAsFile() ? FileStamp { file.getSize(), platform::modificationTime (file) } : FileStamp {};
+}
+
+void MidiLearnMap::followCurrentFileWhenDue()
+{
+    if (callsBeforeLook > 0)
+    {
+        --callsBeforeLook;
+        return;
+    }
+
+    callsBeforeLook = callsBetweenLooks;
+    followCurrentFile();
+}
+
+void MidiLearnMap::followCurrentFile()
+{
+    // Taken before the read: a file replaced meanwhile is then read again at the next look.
+    const auto stamp = stampOfCurrentFile();
+
+    if (stamp == lastStamp || stamp == FileStamp {})
+        return;
+
+    // Writers replace the file whole, so it needs no lock. What cannot be read now is tried at the next look.
+    auto stored = MidiMapFile::read (getCurrentFile(), learnable());
+
+    if (! stored.has_value())
+        return;
+
+    MidiMapFile::takeTimesSeen (*stored);
+    const auto mine = currentControllers();
+    showWhatTheFileHolds (mine, *stored, Where::laterAndWritten);
+
+    // A controller changed here and not written yet keeps what it was changed from, which a clear of it frees.
+    for (size_t cc = 0; cc < mine.size(); ++cc)
+        if (mine[cc].changedAt <= lastSeen.controllers[cc].changedAt)
+            lastSeen.controllers[cc] = stored->controllers[cc];
+
+    lastSeen.others = std::move (stored->others);
+    lastStamp = stamp;
 }
 
 void MidiLearnMap::keepDueForLater()

@@ -69,9 +69,9 @@ public:
     /** True when there was a change and it was written. After a failed write the change stays due.
         Other instances share the current file. Under a lock between processes, taken without waiting, the file is
         read, each controller keeps its later change, this instance's or the file's, and the result is written. For
-        each controller that it changed or shows, the instance then shows what the file holds, unless it changed it
-        again meanwhile. A current file that cannot be
-        read is kept beside a fresh one.
+        each controller that it changed or shows, and every other where the file holds the later change, the instance
+        then shows what the file holds, unless it changed it again meanwhile. A current file that cannot be read is
+        kept beside a fresh one.
     */
     bool saveCurrentIfDirty();
 
@@ -79,6 +79,12 @@ public:
         before it tries again; a folder or file that cannot be written is tried again only after the next change.
     */
     void saveCurrentWhenDue();
+
+    /** For the same timer: about once a second, when the current file changed since this instance last read or
+        wrote it, reads it without the lock and shows what it holds for each controller where the file holds the
+        later change, except those that this instance changed and has not written yet.
+    */
+    void followCurrentFileWhenDue();
 
     /** For the end: the changes that could not be written yet are kept in a file of this process's own, which the
         next write of any instance takes in.
@@ -138,11 +144,33 @@ private:
 
     Merge mergeIntoCurrentFile (Controllers mine);
 
-    /** For each controller that it changed or that drives a parameter here, the instance takes what the contents
-        hold, unless it changed the controller again meanwhile; with `always` false, only where the contents hold the
-        later change.
+    enum class Where
+    {
+        /** After a write: each controller that it changed or that drives a parameter here, and every other where the
+            contents hold the later change. */
+        merged,
+        /** Each controller where the contents hold the later change. */
+        later,
+        /** The same, but for a controller that this instance changed and has not written yet. */
+        laterAndWritten
+    };
+
+    /** The instance takes what the contents hold where it is told to, unless it changed the controller again
+        meanwhile.
     */
-    void showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, bool always);
+    void showWhatTheFileHolds (const Controllers& mine, const MidiMapFile::Contents& contents, Where where);
+
+    /** The current file's size and modification time, by which a look tells that another instance wrote it. */
+    struct FileStamp
+    {
+        juce::int64 size = -1;
+        juce::int64 modified = -1;
+
+        bool operator== (const FileStamp&) const = default;
+    };
+
+    static FileStamp stampOfCurrentFile();
+    void followCurrentFile();
 
     juce::AudioProcessorValueTreeState& owner;
     const juce::String excludedId;
@@ -169,6 +197,9 @@ private:
     /** The last try could not write: the next is made after a change, or at the end. */
     bool waitForChange = false;
     bool failureUnreported = false;
+    /** The current file as this instance last read or wrote it. */
+    FileStamp lastStamp;
+    int callsBeforeLook = 0;
     /** For each controller freed by a clear that is not written yet, the time in the file that it frees. */
     std::array<std::optional<juce::int64>, numControllers> clearedOver;
 

@@ -283,8 +283,9 @@ TEST_F (MidiLearn, TheLaterChangeOfEachControllerWinsWhicheverIsWrittenLast)
     const Case cases[] {
         { [] (auto& a) { learn (a, "drive", 7); }, [] (auto& b) { learn (b, "mix", 7); }, "7=mix 20=depth",
           "7=mix 20=depth" },
-        { [] (auto& a) { learn (a, "mix", 7); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix 20=depth", "20=depth" },
-        { [] (auto& a) { a.clearAll(); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix", "" },
+        { [] (auto& a) { learn (a, "mix", 7); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix 20=depth",
+          "9=mix 20=depth" },
+        { [] (auto& a) { a.clearAll(); }, [] (auto& b) { learn (b, "mix", 9); }, "9=mix", "9=mix" },
     };
 
     for (const auto& [changeOfA, changeOfB, stored, shownByA] : cases)
@@ -630,5 +631,83 @@ TEST_F (MidiLearn, AMappingFileThatCannotBeReadIsSaid)
     map.rebuild();
     EXPECT_EQ (SettingsFile::takeSetAsideNotice(), "MIDI - could not read the mappings file \"Current.t519midi\". This "
                                                    "instance starts without it; the next change keeps it aside.");
+}
+} // namespace
+
+namespace
+{
+/** Calls of the processor's timer, enough for a look at the current file. */
+void letTheTimerLook (MidiLearnMap& instance)
+{
+    for (int call = 0; call < 100; ++call)
+        instance.followCurrentFileWhenDue();
+}
+
+// A wrote Drive on CC 7 and made no change since; B's later learn overtook it. A's timer finds it without a write.
+TEST_F (MidiLearn, AnInstanceWithoutAChangeOfItsOwnFollowsWhatAnotherWrote)
+{
+    MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+    a.rebuild();
+    b.rebuild();
+
+    learn (a, "drive", 7);
+    learn (a, "depth", 20);
+    EXPECT_TRUE (a.saveCurrentIfDirty());
+    learn (b, "mix", 7);
+    EXPECT_TRUE (b.saveCurrentIfDirty());
+
+    letTheTimerLook (a);
+    letTheTimerLook (b);
+    EXPECT_EQ (describe (a), "7=mix 20=depth");
+    EXPECT_EQ (describe (b), "7=mix 20=depth");
+}
+
+// What A changed and could not write yet stays until its write, where B's later learn wins; a Clear All in between
+// frees only what A showed, and so leaves B's learn, which A never showed.
+TEST_F (MidiLearn, AChangeNotWrittenYetStaysUntilItsWriteWhereTheLaterChangeWins)
+{
+    for (const auto clearFirst : { false, true })
+    {
+        putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth" changed="1000"/></T519MIDIMAP>)");
+        MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
+        a.rebuild();
+        b.rebuild();
+
+        {
+            const test::ReadOnlyFolder locked (folder);
+            learn (a, "drive", 20);
+            EXPECT_FALSE (a.saveCurrentIfDirty());
+        }
+
+        learn (b, "mix", 20);
+        EXPECT_TRUE (b.saveCurrentIfDirty());
+        letTheTimerLook (a);
+        EXPECT_EQ (describe (a), "20=drive");
+
+        if (clearFirst)
+            a.clearAll();
+
+        EXPECT_TRUE (a.saveCurrentIfDirty());
+        EXPECT_EQ (describe (a), "20=mix") << clearFirst;
+        EXPECT_EQ (mappingsOfANewInstance(), "20=mix") << clearFirst;
+    }
+}
+
+// Another process, its clock an hour ahead, wrote Depth on CC 10 after this instance started; a learn made after
+// the timer's look is ordered after it.
+TEST_F (MidiLearn, ALearnAfterTheLookIsOrderedAfterAFileTimeAheadOfTheClock)
+{
+    constexpr juce::int64 hour = 60 * 60 * 1000;
+    const auto ahead = juce::String (MidiMapFile::nextChangeTime() + hour);
+
+    putFile (current,
+             ("<T519MIDIMAP><map cc=\"10\" param=\"depth\" changed=\"" + ahead + "\"/></T519MIDIMAP>").toStdString());
+    letTheTimerLook (map);
+    EXPECT_EQ (describe (map), "10=depth");
+
+    learn ("drive", 10);
+    EXPECT_TRUE (map.saveCurrentIfDirty());
+    EXPECT_EQ (describe (map), "10=drive");
+    EXPECT_EQ (mappingsOfANewInstance(), "10=drive");
 }
 } // namespace

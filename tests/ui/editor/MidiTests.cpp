@@ -474,8 +474,16 @@ TEST_F (MappingManager, ClearsOneParameterOrAllOnlyOnceConfirmed)
     EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(),
                "Remove ALL 2 MIDI mappings shown here?\n\nCC 7 and CC 12");
     window->click (button ("Delete"));
-    EXPECT_THAT (listedControllers(), IsEmpty());
     EXPECT_EQ (countMappingsOfANewInstance(), 1u);
+
+    // The write shows what the file holds, the other instance's learn among it, which a second Clear All offers.
+    EXPECT_THAT (listedControllers(), ElementsAre (9));
+    window->click (button ("Clear All"));
+    EXPECT_EQ (button ("Delete").getParentComponent()->getDescription(),
+               "Remove ALL 1 MIDI mappings shown here?\n\nCC 9");
+    window->click (button ("Delete"));
+    EXPECT_THAT (listedControllers(), IsEmpty());
+    EXPECT_EQ (countMappingsOfANewInstance(), 0u);
 
     window->click (button ("Clear All"));
     EXPECT_ANY_THROW (button ("Delete"));
