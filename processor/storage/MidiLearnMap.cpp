@@ -373,9 +373,7 @@ void MidiLearnMap::showWhatTheFileHolds (const Controllers& mine, const MidiMapF
         const auto shownHere = mine[cc].parameterId.isNotEmpty();
         const auto later = MidiMapFile::isLater (stored, mine[cc]);
 
-        const auto shown = where == Where::merged  ? changedHere || shownHere || later
-                           : where == Where::later ? later
-                                                   : later && ! changedHere;
+        const auto shown = where == Where::merged ? changedHere || shownHere || later : later;
 
         if (shown && changeTimes[cc] == mine[cc].changedAt)
             if (auto expected = indexOf (mine[cc].parameterId);
@@ -477,11 +475,13 @@ void MidiLearnMap::followCurrentFile()
 
     MidiMapFile::takeTimesSeen (*stored);
     const auto mine = currentControllers();
-    showWhatTheFileHolds (mine, *stored, Where::laterAndWritten);
+    showWhatTheFileHolds (mine, *stored, Where::later);
 
-    // A controller changed here and not written yet keeps what it was changed from, which a clear of it frees.
+    // A controller changed here and not written yet keeps what it was changed from, which a clear of it frees, unless
+    // a later change in the file overtook it and is shown now.
     for (size_t cc = 0; cc < mine.size(); ++cc)
-        if (mine[cc].changedAt <= lastSeen.controllers[cc].changedAt)
+        if (mine[cc].changedAt <= lastSeen.controllers[cc].changedAt
+            || MidiMapFile::isLater (stored->controllers[cc], mine[cc]))
             lastSeen.controllers[cc] = stored->controllers[cc];
 
     lastSeen.others = std::move (stored->others);

@@ -149,10 +149,9 @@ private:
         /** After a write: each controller that it changed or that drives a parameter here, and every other where the
             contents hold the later change. */
         merged,
-        /** Each controller where the contents hold the later change. */
-        later,
-        /** The same, but for a controller that this instance changed and has not written yet. */
-        laterAndWritten
+        /** Each controller where the contents hold the later change, also one that this instance changed and has
+            not written yet. */
+        later
     };
 
     /** The instance takes what the contents hold where it is told to, unless it changed the controller again

@@ -662,11 +662,11 @@ TEST_F (MidiLearn, AnInstanceWithoutAChangeOfItsOwnFollowsWhatAnotherWrote)
     EXPECT_EQ (describe (b), "7=mix 20=depth");
 }
 
-// What A changed and could not write yet stays until its write, where B's later learn wins; a Clear All in between
-// frees only what A showed, and so leaves B's learn, which A never showed.
-TEST_F (MidiLearn, AChangeNotWrittenYetStaysUntilItsWriteWhereTheLaterChangeWins)
+// What A changed and could not write gives way at the timer's look to B's later learn of the same controller, which
+// A then shows as the file holds it; A's next write keeps it, and a Clear All made after the look frees what A shows.
+TEST_F (MidiLearn, AChangeNotWrittenYetGivesWayAtTheLookToALaterOneInTheFile)
 {
-    for (const auto clearFirst : { false, true })
+    for (const auto clearAfterTheLook : { false, true })
     {
         putFile (current, R"(<T519MIDIMAP><map cc="20" param="depth" changed="1000"/></T519MIDIMAP>)");
         MidiLearnMap a { processor.tree, "hidden" }, b { processor.tree, "hidden" };
@@ -682,14 +682,15 @@ TEST_F (MidiLearn, AChangeNotWrittenYetStaysUntilItsWriteWhereTheLaterChangeWins
         learn (b, "mix", 20);
         EXPECT_TRUE (b.saveCurrentIfDirty());
         letTheTimerLook (a);
-        EXPECT_EQ (describe (a), "20=drive");
+        EXPECT_EQ (describe (a), "20=mix") << clearAfterTheLook;
 
-        if (clearFirst)
+        if (clearAfterTheLook)
             a.clearAll();
 
+        const auto expected = clearAfterTheLook ? "" : "20=mix";
         EXPECT_TRUE (a.saveCurrentIfDirty());
-        EXPECT_EQ (describe (a), "20=mix") << clearFirst;
-        EXPECT_EQ (mappingsOfANewInstance(), "20=mix") << clearFirst;
+        EXPECT_EQ (describe (a), expected) << clearAfterTheLook;
+        EXPECT_EQ (mappingsOfANewInstance(), expected) << clearAfterTheLook;
     }
 }
 
