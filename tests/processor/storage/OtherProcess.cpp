@@ -34,8 +34,9 @@ struct ManyKnobs : juce::AudioProcessorGraph
     juce::AudioProcessorValueTreeState tree { *this, nullptr, "Many", createLayout() };
 };
 
-// A write that meets another's lock is tried again, as the processor's timer would.
-constexpr int triesForEachWrite = 100;
+// A write that meets another's lock is tried again, as the processor's timer would, for as long as a loaded machine
+// could keep the other process's writes coming one after another.
+constexpr juce::int64 giveUpAfterMs = 30'000;
 
 /** Asleep until just before, and then to the millisecond. */
 void waitUntil (juce::int64 beginAt)
@@ -61,13 +62,15 @@ int learn (int first, int count, juce::int64 beginAt)
         map.arm ("p" + juce::String (cc));
         map.handleController (cc, 0);
 
-        auto tries = 0;
+        const auto giveUpAt = juce::Time::currentTimeMillis() + giveUpAfterMs;
 
-        while (! map.saveCurrentIfDirty() && ++tries < triesForEachWrite)
+        while (! map.saveCurrentIfDirty())
+        {
+            if (juce::Time::currentTimeMillis() > giveUpAt)
+                return 1;
+
             juce::Thread::sleep (1);
-
-        if (tries == triesForEachWrite)
-            return 1;
+        }
     }
 
     return 0;
