@@ -15,4 +15,12 @@ bool isShownOnScreen (void* nativeWindow);
     the window has just gone out of sight. On Windows it is always false. Message thread only.
 */
 bool isSetAsideByWindowManager (void* nativeWindow);
+
+/** Has JUCE handle the window events that were read in, with the answer, by a question asked on its connection to the
+    X server outside its own handling of that connection: by the two above, JUCE's own calls and the editor's. JUCE
+    handles the connection only when something more comes in on it, so such an event would wait for the next one, and
+    a change of focus then judged against a later focus would be lost. Asks nothing of the server; the events are
+    handled after what the caller is doing now. On Windows it does nothing. Message thread only.
+*/
+void handleEventsReadWithAnAnswer();
 } // namespace platform

@@ -5,6 +5,13 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+// Where JUCE declares the call by which a host's run loop has it handle a connection that has something to read.
+#if __has_include(<juce_events/native/juce_EventLoopInternal_linux.h>)
+#include <juce_events/native/juce_EventLoopInternal_linux.h>
+#else
+#include <juce_events/native/juce_linux_EventLoopInternal.h>
+#endif
+
 namespace platform
 {
 namespace
@@ -94,5 +101,32 @@ bool isSetAsideByWindowManager (void* nativeWindow)
     }
 
     return false;
+}
+
+void handleEventsReadWithAnAnswer()
+{
+    auto* display = jucesDisplay();
+
+    if (display == nullptr)
+        return;
+
+    const auto& xlib = *juce::X11Symbols::getInstance();
+
+    {
+        juce::XWindowSystemUtilities::ScopedXLock lock;
+
+        if (xlib.xEventsQueued (display, QueuedAlready) == 0)
+            return;
+    }
+
+    // As the host's run loop does when the connection has something to read. JUCE's handler takes what is queued and
+    // stops when nothing is left, without waiting.
+    juce::MessageManager::callAsync (
+        [display]
+        {
+            if (jucesDisplay() == display)
+                juce::LinuxEventLoopInternal::invokeEventLoopCallbackForFd (
+                    juce::X11Symbols::getInstance()->xConnectionNumber (display));
+        });
 }
 } // namespace platform

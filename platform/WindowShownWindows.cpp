@@ -11,4 +11,6 @@ bool isSetAsideByWindowManager (void*)
 {
     return false;
 }
+
+void handleEventsReadWithAnAnswer() {}
 } // namespace platform

@@ -74,6 +74,14 @@ void HostsWindow::takeTheKeys()
     xlib().xSync (static_cast<::Display*> (connection), False);
 }
 
+void HostsWindow::giveTheKeysTo (void* nativeWindow)
+{
+    xlib().xSetInputFocus (static_cast<::Display*> (connection),
+                           (::Window) reinterpret_cast<juce::pointer_sized_uint> (nativeWindow), RevertToParent,
+                           CurrentTime);
+    xlib().xSync (static_cast<::Display*> (connection), False);
+}
+
 void* HostsWindow::focusedWindow() const
 {
     ::Window focused = 0;

@@ -29,6 +29,9 @@ public:
     void hide();
     void takeTheKeys();
 
+    /** Hands the keyboard to a window inside this one, as the host does to the editor's. */
+    void giveTheKeysTo (void* nativeWindow);
+
     /** Hides it as a window manager does on another desktop: marked iconic, then unmapped. show() marks it normal. */
     void setAside();
 

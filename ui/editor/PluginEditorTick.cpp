@@ -1,3 +1,4 @@
+#include "platform/WindowShown.h"
 #include "processor/storage/Settings.h"
 #include "ui/editor/MidiMappingFiles.h"
 #include "ui/editor/PluginEditor.h"
@@ -111,6 +112,9 @@ void PluginEditor::refreshTick (juce::uint32 now)
     syncAboutOverlay();
     followStateLoad();
     updatePresetBar();
+
+    // What the look above, or any other question to the window system since the last tick, read in and left waiting.
+    platform::handleEventsReadWithAnAnswer();
 }
 
 void PluginEditor::tickGauges (juce::uint32 now)

@@ -1,3 +1,4 @@
+#include "platform/WindowShown.h"
 #include "tests/support/HostsWindow.h"
 #include "tests/ui/editor/EditorTest.h"
 #include "ui/editor/MidiMapManagePanel.h"
@@ -20,21 +21,42 @@ protected:
         window.reset();
         editor->addToDesktop (0, hosts.handle());
         editor->setVisible (true);
-        ASSERT_TRUE (pumpUntil ([this] { return systemFocusIsInTheEditor(); }));
+        ASSERT_TRUE (runUntil ([this] { return systemFocusIsInTheEditor(); }));
         letTheMomentPass();
     }
 
+    /** Handles messages, and ticks the editor as often as its own timer does, until the condition holds. */
+    bool runUntil (const std::function<bool()>& condition)
+    {
+        constexpr juce::uint32 tickIntervalMs = 33;
+        auto nextTick = now();
+
+        return pumpUntil (
+            [&]
+            {
+                if (now() >= nextTick)
+                {
+                    editor->refreshTick (now());
+                    nextTick = now() + tickIntervalMs;
+                }
+
+                return condition();
+            });
+    }
+
     /** Past the editor's second hand-over of the keys, a moment after its window moved or was shown. */
-    static void letTheMomentPass()
+    void letTheMomentPass()
     {
         const auto until = now() + 400;
-        EXPECT_TRUE (pumpUntil ([until] { return now() > until; }));
+        EXPECT_TRUE (runUntil ([until] { return now() > until; }));
     }
+
+    static bool nothingHasTheKeys() { return juce::Component::getCurrentlyFocusedComponent() == nullptr; }
 
     void hostTakesTheKeys()
     {
         hosts.takeTheKeys();
-        ASSERT_TRUE (pumpUntil ([] { return juce::Component::getCurrentlyFocusedComponent() == nullptr; }));
+        ASSERT_TRUE (runUntil (nothingHasTheKeys));
     }
 
     void hide()
@@ -43,11 +65,13 @@ protected:
         tick();
     }
 
-    /** The keyboard goes to the host's window that was shown, as a window manager gives it. */
+    /** The keyboard goes to the host's window that was shown, as a window manager gives it: before the editor's next
+        tick. */
     void show()
     {
         hosts.show();
-        hostTakesTheKeys();
+        hosts.takeTheKeys();
+        ASSERT_TRUE (pumpUntil (nothingHasTheKeys));
         tick();
     }
 
@@ -110,6 +134,28 @@ TEST_F (HostWindow, TheKeysGoBackToWhatHadThemWhenTheHostShowsTheWindowAgainAndO
     EXPECT_EQ (search.getText(), "b");
     EXPECT_TRUE (press (juce::KeyPress (juce::KeyPress::escapeKey)));
     EXPECT_FALSE (manager.isVisible());
+}
+
+// JUCE handles its connection to the X server when something comes in on it. An event that comes in while the editor's
+// own code waits there for an answer is read in with the answer, and would wait unhandled for the next one: a focus
+// change left that way is judged against a later focus and lost, and the field goes on showing that it has the keys.
+TEST_F (HostWindow, AnEventReadInWithTheAnswerToAQuestionIsHandledAtTheNextTick)
+{
+    ASSERT_TRUE (hosts.isOpen());
+    choose ({ "MIDI", "Manage MIDI Mappings..." });
+    auto& search = findChild<juce::TextEditor> (findChild<t519p::MidiMapManagePanel> (*editor));
+    window->click (search);
+    embed();
+    hostTakesTheKeys();
+
+    auto* native = editor->getPeer()->getNativeHandle();
+    hosts.giveTheKeysTo (native);
+    ASSERT_TRUE (platform::isShownOnScreen (native));
+    tick();
+    EXPECT_TRUE (search.hasKeyboardFocus (false));
+
+    hostTakesTheKeys();
+    EXPECT_FALSE (search.hasKeyboardFocus (false));
 }
 } // namespace
 } // namespace test
